@@ -1,0 +1,10 @@
+// Everything an application needs: the four classes, their free operators, the platform
+// types in their signatures, and the trace and assertion sinks.
+#pragma once
+
+#include <quor/drom/drom.h>
+#include <quor/mfc/afx.h>
+#include <quor/quordate.h>
+#include <quor/quormsgdlg.h>
+#include <quor/quorsplitstring.h>
+#include <quor/quorstring.h>

@@ -1,0 +1,43 @@
+// QuorSplitString: a QuorString seen as words separated by runs of delimiter characters.
+#pragma once
+
+#include <quor/quorstring.h>
+
+class QuorSplitString : public QuorString {
+ public:
+  QuorSplitString();
+  QuorSplitString(const QuorString& text);
+  QuorSplitString(const QuorSplitString& other);
+  ~QuorSplitString() override;
+  const QuorSplitString& operator=(const QuorSplitString& other);
+
+  void Clear();
+  const QuorString& GetDelim() const;
+  void SetDelim(const QuorString& delim);
+  void AddDelim(const QuorString& delim);
+
+  int NumWords() const;
+  QuorString GetWord(int index) const;
+  void SetWord(int index, const QuorString& word);
+  int GetInt(int index, int* isNumber) const;
+  void SetInt(int index, int value);
+  QuorString GetSubString(int nPos) const;
+  void SetSubString(int nPos, const QuorString& s);
+  int GetNextWord(int* start, int* end, int direction) const;
+
+  // Positional substrings over any text and a caller-owned boundary array.
+  static int SplitString(const QuorString& text, const QuorString& delim, int* bounds,
+                         int capacity);
+  static QuorString GetSubString(const QuorString& text, int start, int end);
+  static void SetSubString(QuorString* text, int start, int end, const QuorString& s);
+  static int RangeOverlapsRange(int a1, int b1, int a2, int b2);
+
+ private:
+  void Refresh() const;
+
+  mutable QuorString m_lastSplit;
+  QuorString m_delim;
+  mutable int* m_bounds = nullptr;
+  mutable int m_capacity = 0;
+  mutable int m_count = 0;
+};

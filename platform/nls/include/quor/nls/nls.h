@@ -1,0 +1,159 @@
+// The NLS runtime: character sets, cursors, counting, copying, comparison, case, classes,
+// identifiers, numbers, language texts and message files.
+//
+// H is the language handle, G the global context. Byte limits and counts are size_t: texts of
+// any length are served; kNlsNoLimit stands for "up to the text's NUL".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct lxhnd;  // language handle: language, territory, character set, sort
+struct lxglo;  // global context: error word, class table
+
+inline constexpr std::size_t kNlsNoLimit = static_cast<std::size_t>(-1);
+
+// ---- Language handle and global context --------------------------------------------------
+
+// Parses an NLS_LANG value (LANGUAGE_TERRITORY.CHARSET, parts optional; null or empty: the
+// default AMERICAN_AMERICA.AL32UTF8). An unknown part is reported on standard error with the
+// known names and replaced by its default. The handle lives until the process ends.
+lxhnd* NlsLoadLanguage(const char* nlsLang);
+// A global context for H; lives until the process ends.
+lxglo* NlsCreateGlobal(lxhnd* h);
+
+inline constexpr unsigned kNlsSingleByteFlag = 0x10;  // every character is one byte
+unsigned NlsHandleFlags(const lxhnd* h);
+
+// The names the handle was resolved to (upper case, as Oracle spells them).
+const char* NlsLanguageName(const lxhnd* h);   // "AMERICAN"
+const char* NlsTerritoryName(const lxhnd* h);  // "AMERICA"
+const char* NlsCharsetName(const lxhnd* h);    // "AL32UTF8"
+const char* NlsSortName(const lxhnd* h);       // "BINARY", "GERMAN", "XTURKISH", ...
+const char* NlsMessageLanguage(const lxhnd* h);  // message-file abbreviation: "us", "d", "ja"
+const char* NlsIcuLocale(const lxhnd* h);        // "en_US", "de_DE", ...
+
+// The error word of G: 0 none, kNlsErrLimit a cursor would pass its byte limit. Kept per
+// thread, so that threads working on their own strings never see each other's errors.
+inline constexpr int kNlsErrLimit = 14;
+int& NlsErrorWord(lxglo* g);
+
+// Class flags of a byte of the character set (256 entries). Bits 0 and 1: the byte leads a
+// multi-byte character.
+inline constexpr std::uint16_t kNlsLeadMask = 0x0003;
+inline constexpr std::uint16_t kNlsDigit = 0x0020;
+inline constexpr std::uint16_t kNlsSpace = 0x0040;
+inline constexpr std::uint16_t kNlsLetter = 0x0800;
+const std::uint16_t* NlsClassTable(const lxglo* g);
+
+// Conversion between the character set and UTF-8 through the set's ICU converter (for the
+// platform layers that need Unicode data: names, messages). Unmappable characters become
+// '?' on the way out; from-Unicode conversion reports whether everything was representable.
+std::string NlsToUtf8(const lxhnd* h, std::string_view bytes);
+bool NlsFromUtf8(const lxhnd* h, std::string_view utf8, std::string& out);
+
+// ---- Character cursor ---------------------------------------------------------------------
+
+// A cursor over a byte string. It never reads past its limit or past a NUL of the text.
+// Malformed or truncated multi-byte sequences are single characters of one byte each.
+struct NlsCursor {
+  unsigned char* base = nullptr;  // start of the text or buffer
+  std::size_t limit = 0;          // byte limit
+  std::size_t pos = 0;            // byte offset of the character under the cursor
+  const lxhnd* h = nullptr;
+};
+
+void NlsCursorOpen(const void* text, std::size_t limit, NlsCursor* c, const lxhnd* h, lxglo* g,
+                   int mode);
+// Bytes of the character under the cursor (0 at the NUL or at the limit).
+std::size_t NlsCursorCharLength(const NlsCursor* c);
+// True when the character under the cursor is one byte (not the NUL, not past the limit).
+bool NlsCursorIsSingleByte(const NlsCursor* c);
+// One character on; at the NUL or the limit a plain move by one byte.
+void NlsCursorNext(NlsCursor* c, lxglo* g);
+// n characters on; a move that would pass the limit sets the error word to kNlsErrLimit and
+// leaves the cursor where it was.
+void NlsCursorSkip(NlsCursor* c, std::size_t n, lxglo* g);
+// To character position n from the start (same error rule as NlsCursorSkip).
+void NlsCursorSeek(NlsCursor* c, std::size_t n, lxglo* g);
+// Copies the character under src to dst; both move past it.
+void NlsCursorCopyChar(NlsCursor* dst, NlsCursor* src, lxglo* g);
+void NlsCursorPutByte(NlsCursor* dst, unsigned char byte, lxglo* g);
+// Terminates a destination cursor (none of the sets has shift states: only the NUL).
+void NlsCursorClose(NlsCursor* dst, lxglo* g);
+
+// First occurrence of the needle's text at or after the text cursor, starting on a character
+// boundary: its byte offset from the text's start, the cursor left on it; or -1, the cursor
+// unmoved. The needle cursor never moves.
+long NlsCursorFind(NlsCursor* text, std::size_t textLimit, NlsCursor* needle,
+                   std::size_t needleLimit, lxglo* g);
+// Whether the character under the text cursor occurs among the first setBytes bytes of the
+// set (as a whole character of the set): a non-negative value, or -1 when it does not.
+int NlsCursorFindAnyOf(NlsCursor* set, std::size_t setBytes, NlsCursor* text, lxglo* g);
+// Reads an optional sign and digits; the cursor moves past what was used. Overflow sets the
+// error word (nonzero) and gives 0.
+long NlsCursorToInteger(NlsCursor* c, std::size_t limit, int flags, lxglo* g);
+// Writes number in decimal, zero-padded to width; returns the bytes written.
+std::size_t NlsFormatNumber(NlsCursor* dst, std::size_t cap, unsigned long number, int width,
+                            int flags, lxglo* g);
+
+int NlsIsDigit(const NlsCursor* c, lxglo* g);
+int NlsIsAlpha(const NlsCursor* c, lxglo* g);
+int NlsIsAlnum(const NlsCursor* c, lxglo* g);
+int NlsIsSpace(const NlsCursor* c, lxglo* g);
+
+// ---- Whole texts ----------------------------------------------------------------------------
+
+// Bytes of the first n characters of text (stopping at its NUL).
+std::size_t NlsCharsToBytes(const char* text, std::size_t n, const lxhnd* h, lxglo* g);
+// Characters in the first n bytes of text.
+std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxglo* g);
+
+// Order of two texts under the handle's sort (BINARY: bytes; else the ICU collator).
+int NlsCompare(const char* a, const char* b, const lxhnd* h, lxglo* g);
+int NlsCompareBounded(const char* a, std::size_t na, const char* b, std::size_t nb,
+                      const lxhnd* h, lxglo* g);
+// As NlsCompareBounded, ignoring case only (accents still count).
+int NlsCompareNoCase(const char* a, std::size_t na, const char* b, std::size_t nb,
+                     const lxhnd* h, lxglo* g);
+
+char* NlsCopy(char* dst, const char* src, const lxhnd* h, lxglo* g);
+char* NlsConcat(char* dst, const char* src, const lxhnd* h, lxglo* g);
+// Copy n bytes of src (at most cap), no NUL written; returns the bytes copied.
+std::size_t NlsCopyBounded(char* dst, std::size_t cap, const char* src, std::size_t n,
+                           const lxhnd* h, lxglo* g);
+std::size_t NlsCopyPrefix(char* dst, std::size_t cap, const char* src, std::size_t n,
+                          const lxhnd* h, lxglo* g);
+
+// Simple (one character for one) case mapping; writes at most dstCap bytes including the NUL
+// and returns the bytes written before it.
+std::size_t NlsToUpper(char* dst, std::size_t dstCap, const char* src, std::size_t srcLen,
+                       const lxhnd* h, lxglo* g);
+std::size_t NlsToLower(char* dst, std::size_t dstCap, const char* src, std::size_t srcLen,
+                       const lxhnd* h, lxglo* g);
+
+// Language values: 104 upper-case growth factor, 105 lower-case growth factor (at least 1).
+inline constexpr int kNlsUpperGrowth = 104;
+inline constexpr int kNlsLowerGrowth = 105;
+int NlsLangValue(const lxhnd* h, int item, lxglo* g);
+// Language texts, NUL-terminated, cut to size: 58 date format, 59 time format (in the core
+// library's format language). Returns the bytes written before the NUL.
+inline constexpr int kNlsDateFormat = 58;
+inline constexpr int kNlsTimeFormat = 59;
+std::size_t NlsLangText(const lxhnd* h, int item, char* buf, std::size_t size, lxglo* g);
+
+// Nonzero when text is a valid unquoted identifier: a letter, then letters, digits, _ $ #.
+int NlsScanIdentifier(const char* text, const lxhnd* h, lxglo* g);
+
+// ---- Message files ---------------------------------------------------------------------------
+
+inline constexpr std::size_t kNlsMessageBlockSize = 248;
+inline constexpr std::size_t kNlsMessageErrorOffset = 156;  // 32-bit error word of a block
+// Opens ${ORACLE_HOME}/<product>/mesg/<facility><lang>.msg (falling back to the "us" file)
+// into a zeroed block of kNlsMessageBlockSize bytes; the block's error word is 0 on success.
+void NlsMessageOpen(void* block, const char* product, const char* facility, int flags,
+                    const lxhnd* h, lxglo* g, int* status);
+// The text of message number; the block's error word is 0 when the file has it.
+const char* NlsMessageText(void* block, unsigned number, int flags, int reserved);

@@ -1,0 +1,48 @@
+// Helpers shared by the test binaries: the character set under test, texts written once in
+// UTF-8 and converted to it, and a recorder of assertion reports and trace lines.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <quor/quor.h>
+
+namespace quortest {
+
+// The character set the process runs in ("AL32UTF8", "JA16SJIS", ...).
+std::string Charset();
+bool IsSingleByte();
+bool IsUtf8();
+
+// A UTF-8 text in the character set under test, or nullopt when the set cannot hold it.
+std::optional<std::string> Encode(std::string_view utf8);
+// A byte string written as hexadecimal ("82a0 5c"), spaces ignored.
+std::string Bytes(std::string_view hex);
+
+// Records every assertion report and trace line while it lives.
+class Recorder {
+ public:
+  Recorder();
+  ~Recorder();
+  Recorder(const Recorder&) = delete;
+  Recorder& operator=(const Recorder&) = delete;
+
+  const std::vector<std::pair<std::string, int>>& asserts() const;
+  const std::vector<std::string>& traces() const;
+  void clear();
+};
+
+}  // namespace quortest
+
+// Skips the current test unless the UTF-8 text can be written in the set under test, and
+// otherwise binds its bytes to var.
+#define QUOR_ENCODE_OR_SKIP(var, utf8)                                        \
+  std::string var;                                                            \
+  do {                                                                        \
+    auto quor_encoded_ = ::quortest::Encode(utf8);                            \
+    if (!quor_encoded_) GTEST_SKIP() << "not representable in " << ::quortest::Charset(); \
+    var = *quor_encoded_;                                                     \
+  } while (0)
