@@ -1,0 +1,54 @@
+#include "texts.h"
+
+#include <map>
+#include <string_view>
+
+#include <quor/nls/nls.h>
+#include <quor/quor.h>
+
+namespace quorbench {
+namespace {
+
+constexpr std::string_view kJapanese =
+    "日本語の文章は、漢字と仮名を組み合わせて書かれます。 東京都 大阪府 京都市、"
+    "データベース/表:索引 ソフトウェア\\開発 ";
+constexpr std::string_view kWestern =
+    "Déjà vu, naïve café: the façade of Zürich/Genève-Bordeaux \\ crème brûlée "
+    "señor Ångström, Straße über Köln ";
+constexpr std::string_view kMixed =
+    "Unicode text: Grüße, Привет мир, Καλημέρα, 日本語のテキスト, 中文文本, "
+    "한국어 텍스트 - emoji 😀/ok\\done ";
+
+std::string Sample() {
+  lxhnd* h = DromCoreUtility::GetOracleLanguageID();
+  std::string out;
+  for (std::string_view s : {kMixed, kJapanese, kWestern}) {
+    if (NlsFromUtf8(h, s, out)) return out;
+  }
+  return "plain ASCII words, with punctuation/and-delimiters: here\\there ";
+}
+
+}  // namespace
+
+const std::string& Text(std::size_t bytes) {
+  static std::map<std::size_t, std::string> texts;
+  auto found = texts.find(bytes);
+  if (found != texts.end()) return found->second;
+  const std::string sample = Sample();
+  lxhnd* h = DromCoreUtility::GetOracleLanguageID();
+  lxglo* g = DromCoreUtility::GetGlobalContextPtr();
+  std::string text;
+  while (text.size() + sample.size() <= bytes) text += sample;
+  // Fill the rest with whole characters of the sample, then blanks.
+  std::size_t chars = NlsBytesToChars(sample.c_str(), sample.size(), h, g);
+  std::size_t lo = 0, hi = chars;
+  while (lo < hi) {
+    std::size_t mid = (lo + hi + 1) / 2;
+    if (text.size() + NlsCharsToBytes(sample.c_str(), mid, h, g) <= bytes) lo = mid; else hi = mid - 1;
+  }
+  text.append(sample, 0, NlsCharsToBytes(sample.c_str(), lo, h, g));
+  text.resize(bytes, ' ');
+  return texts.emplace(bytes, std::move(text)).first->second;
+}
+
+}  // namespace quorbench

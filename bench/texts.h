@@ -1,0 +1,22 @@
+// Texts for the benchmarks, in the character set of the run: words separated by blanks and
+// punctuation, mostly Japanese in the Japanese sets, Western European with accents in the
+// single-byte sets, and a mix of scripts in UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace quorbench {
+
+// A text of exactly `bytes` bytes (cut at a character boundary, padded with blanks), built
+// once per size.
+const std::string& Text(std::size_t bytes);
+
+inline constexpr std::size_t k1KiB = 1024;
+inline constexpr std::size_t k64KiB = 64 * 1024;
+inline constexpr std::size_t k1MiB = 1024 * 1024;
+
+}  // namespace quorbench
+
+// Registers a benchmark at the three text sizes.
+#define QUOR_BENCH_SIZES(fn) BENCHMARK(fn)->Arg(quorbench::k1KiB)->Arg(quorbench::k64KiB)->Arg(quorbench::k1MiB)
