@@ -133,6 +133,7 @@ class QuorString : public CObject {
 
  private:
   friend struct QuorNlsState;
+  friend CArchive& operator<<(CArchive& ar, const QuorString& s);
 
   CString m_text;
   unsigned int m_formatBufSize = 1024;

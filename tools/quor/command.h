@@ -66,6 +66,9 @@ struct TourRegistrar {
   TourRegistrar(int order, TourFn fn) { RegisterTour(order, fn); }
 };
 
+// A UTF-8 text in the character set of NLS_LANG ('?' for what the set cannot hold).
+std::string Local(const std::string& utf8);
+
 // Prints one tour line: a label and a value (quoted when it is text).
 void TourLine(const std::string& label, const std::string& value);
 

@@ -6,6 +6,8 @@
 
 #include "command.h"
 
+#include <quor/nls/nls.h>
+
 namespace quortool {
 namespace {
 
@@ -44,6 +46,23 @@ void PrintUsage(std::FILE* out) {
 
 void RegisterCommand(const Command& command) { Commands()[command.name] = command; }
 void RegisterTour(int order, TourFn fn) { Tour().emplace(order, fn); }
+
+std::string Local(const std::string& utf8) {
+  std::string out;
+  lxhnd* h = DromCoreUtility::GetOracleLanguageID();
+  if (NlsFromUtf8(h, utf8, out)) return out;
+  // Fall back character by character, so that what the set can hold still shows.
+  out.clear();
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t n = 1;
+    unsigned char b = static_cast<unsigned char>(utf8[i]);
+    if (b >= 0xF0) n = 4; else if (b >= 0xE0) n = 3; else if (b >= 0xC0) n = 2;
+    std::string piece;
+    out += NlsFromUtf8(h, utf8.substr(i, n), piece) ? piece : "?";
+    i += n;
+  }
+  return out;
+}
 
 void TourLine(const std::string& label, const std::string& value) {
   std::printf("  %-28s %s\n", label.c_str(), value.c_str());

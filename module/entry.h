@@ -1,0 +1,17 @@
+// The library's entry point: the loader's four notifications, called at process attach and
+// detach by the library's own ELF constructor and destructor, and by tests for the thread
+// notifications.
+#pragma once
+
+class QuorString;
+
+inline constexpr unsigned long kQuorProcessDetach = 0;
+inline constexpr unsigned long kQuorProcessAttach = 1;
+inline constexpr unsigned long kQuorThreadAttach = 2;
+inline constexpr unsigned long kQuorThreadDetach = 3;
+
+extern "C" int QuorDllMain(void* instance, unsigned long reason, void* reserved);
+
+// The default delimiters of QuorSplitString: space , - / : backslash. Built before the attach
+// trace line and destroyed after the detach one.
+const QuorString& QuorDefaultDelimiters();

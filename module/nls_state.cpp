@@ -1,0 +1,15 @@
+#include "nls_state.h"
+
+#include <quor/quorstring.h>
+
+void QuorString::InitializeCoreAndNls() {
+  if (QuorNlsState::initialized) return;
+  // The flag goes up first: a call that comes in while the contexts are being made returns
+  // at once instead of making them again.
+  QuorNlsState::initialized = 1;
+  DromCoreUtility utility(0xffff);
+  QuorNlsState::language = DromCoreUtility::GetOracleLanguageID();
+  QuorNlsState::global = DromCoreUtility::GetGlobalContextPtr();
+}
+
+CMapStringToPtr* QuorString::GetFacilityList() { return QuorNlsState::facilities; }

@@ -1,0 +1,53 @@
+// The process contexts, created once from NLS_LANG the first time any of them is needed.
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+
+#include <quor/core/context.h>
+#include <quor/core/date.h>
+#include <quor/core/trap.h>
+#include <quor/drom/drom.h>
+#include <quor/nls/nls.h>
+
+namespace {
+
+struct Contexts {
+  lxhnd* language;
+  lxglo* global;
+  ldxx* date;
+  lslmc* core;
+};
+
+const Contexts& Process() {
+  static const Contexts contexts = [] {
+    Contexts c{};
+    c.language = NlsLoadLanguage(std::getenv("NLS_LANG"));
+    c.global = NlsCreateGlobal(c.language);
+    c.date = CoreCreateDateContext(c.language, c.global);
+    c.core = CoreCreateContext(c.language);
+    return c;
+  }();
+  return contexts;
+}
+
+std::atomic<int> g_constructions{0};
+
+}  // namespace
+
+DromCoreUtility::DromCoreUtility(int /*flags*/) {
+  g_constructions.fetch_add(1, std::memory_order_relaxed);
+  Process();
+}
+
+DromCoreUtility::~DromCoreUtility() = default;
+
+int DromCoreUtility::ConstructionCount() {
+  return g_constructions.load(std::memory_order_relaxed);
+}
+
+lslmc* DromCoreUtility::GetCoreContext() { return Process().core; }
+lxhnd* DromCoreUtility::GetOracleLanguageID() { return Process().language; }
+lxglo* DromCoreUtility::GetGlobalContextPtr() { return Process().global; }
+ldxx* DromCoreUtility::GetDateContext() { return Process().date; }
+std::jmp_buf* DromCoreUtility::GetJmpContext() { return CoreArmTrap(); }
+void DromCoreUtility::ReleaseJmpContext() { CoreDisarmTrap(); }

@@ -1,0 +1,188 @@
+// QuorString's object core: construction, conversion, lengths, assignment, concatenation and
+// archiving.
+#include <cstring>
+
+#include "../module/nls_state.h"
+#include <quor/quorstring.h>
+
+namespace {
+
+const char* OrEmpty(const char* p) { return p ? p : ""; }
+
+int ByteLength(const char* text) { return static_cast<int>(std::strlen(text)); }
+
+}  // namespace
+
+// ---- Construction ------------------------------------------------------------------------
+
+QuorString::QuorString() = default;
+
+// A copy takes the bytes up to the first NUL and never the other's format buffer size.
+QuorString::QuorString(const QuorString& other) : CObject(), m_text(other.GetString()) {}
+
+QuorString::QuorString(const CString& s) : m_text(s) {}
+
+QuorString::QuorString(const char* p) : m_text(OrEmpty(p)) {}
+
+QuorString::QuorString(char ch, int n) {
+  if (n > 0) m_text = CString(ch, n);
+}
+
+QuorString::QuorString(const char* p, int n) {
+  if (p != nullptr && n > 0) m_text = CString(p, n);
+}
+
+QuorString::QuorString(const unsigned char* p)
+    : QuorString(reinterpret_cast<const char*>(p)) {}
+
+QuorString::QuorString(const char* first, const char* second) {
+  QUORSTR_REQUIRE_NLS();
+  if (first == nullptr && second == nullptr) return;
+  lxhnd* h = QuorNlsState::language;
+  lxglo* g = QuorNlsState::global;
+  if (first != nullptr && second != nullptr) {
+    char* buf = m_text.GetBuffer(ByteLength(first) + ByteLength(second));
+    NlsCopy(buf, first, h, g);
+    NlsConcat(buf, second, h, g);
+  } else {
+    const char* only = first ? first : second;
+    NlsCopy(m_text.GetBuffer(ByteLength(only)), only, h, g);
+  }
+  m_text.ReleaseBuffer(-1);
+}
+
+QuorString::~QuorString() = default;
+
+// ---- Conversion and buffer access -----------------------------------------------------------
+
+QuorString::operator const char*() const { return m_text; }
+const char* QuorString::GetString() const { return m_text; }
+QuorString::operator CString&() { return m_text; }
+
+void QuorString::Empty() { m_text.Empty(); }
+int QuorString::IsEmpty() const { return m_text.IsEmpty() ? 1 : 0; }
+
+char* QuorString::GetBuffer(int n) { return m_text.GetBuffer(n); }
+char* QuorString::GetBufferSetLength(int n) { return m_text.GetBufferSetLength(n); }
+void QuorString::ReleaseBuffer(int n) { m_text.ReleaseBuffer(n); }
+void QuorString::FreeExtra() { m_text.FreeExtra(); }
+unsigned short* QuorString::AllocSysString() const { return m_text.AllocSysString(); }
+
+// ---- Lengths --------------------------------------------------------------------------------
+
+int QuorString::GetByteLength() const {
+  QUORSTR_REQUIRE_NLS(0);
+  return ByteLength(m_text);
+}
+
+int QuorString::GetLength() const {
+  QUORSTR_REQUIRE_NLS(0);
+  const char* text = m_text;
+  return static_cast<int>(
+      NlsBytesToChars(text, std::strlen(text), QuorNlsState::language, QuorNlsState::global));
+}
+
+// ---- Assignment -----------------------------------------------------------------------------
+
+const QuorString& QuorString::operator=(const QuorString& other) {
+  if (this != &other) m_text = other.GetString();
+  return *this;
+}
+
+const QuorString& QuorString::operator=(const CString& s) {
+  m_text = s;
+  return *this;
+}
+
+const QuorString& QuorString::operator=(char ch) {
+  m_text = ch;
+  return *this;
+}
+
+const QuorString& QuorString::operator=(const char* p) {
+  m_text = OrEmpty(p);
+  return *this;
+}
+
+const QuorString& QuorString::operator=(const unsigned char* p) {
+  return *this = reinterpret_cast<const char*>(p);
+}
+
+// ---- Concatenation --------------------------------------------------------------------------
+
+namespace {
+
+// Appends the operand that `operandText` yields. It is asked for the operand's bytes only
+// after the target's buffer has been reserved, so that s += s reads the reserved buffer.
+template <class OperandText>
+void Append(CString& target, OperandText operandText) {
+  const int targetBytes = ByteLength(target);
+  const int operandBytes = ByteLength(operandText());
+  char* buf = target.GetBuffer(targetBytes + operandBytes);
+  NlsConcat(buf, operandText(), QuorNlsState::language, QuorNlsState::global);
+  target.ReleaseBuffer(-1);
+}
+
+}  // namespace
+
+const QuorString& QuorString::operator+=(const QuorString& s) {
+  if (s.m_text.IsEmpty()) return *this;
+  QUORSTR_REQUIRE_NLS(*this);
+  if (m_text.IsEmpty()) {
+    m_text = s.GetString();
+    return *this;
+  }
+  Append(m_text, [&s] { return s.GetString(); });
+  return *this;
+}
+
+const QuorString& QuorString::operator+=(const CString& s) {
+  if (s.IsEmpty()) return *this;
+  QUORSTR_REQUIRE_NLS(*this);
+  if (m_text.IsEmpty()) {
+    m_text = s;
+    return *this;
+  }
+  Append(m_text, [&s] { return static_cast<const char*>(s); });
+  return *this;
+}
+
+const QuorString& QuorString::operator+=(const char* p) {
+  if (p == nullptr) return *this;
+  QUORSTR_REQUIRE_NLS(*this);
+  if (m_text.IsEmpty()) {
+    m_text = p;
+    return *this;
+  }
+  Append(m_text, [p] { return p; });
+  return *this;
+}
+
+QuorString operator+(const QuorString& a, const QuorString& b) {
+  return QuorString(a.GetString(), b.GetString());
+}
+QuorString operator+(const QuorString& a, const CString& b) {
+  return QuorString(a.GetString(), static_cast<const char*>(b));
+}
+QuorString operator+(const CString& a, const QuorString& b) {
+  return QuorString(static_cast<const char*>(a), b.GetString());
+}
+QuorString operator+(const char* a, const QuorString& b) { return QuorString(a, b.GetString()); }
+QuorString operator+(const QuorString& a, const char* b) { return QuorString(a.GetString(), b); }
+
+// ---- Archive --------------------------------------------------------------------------------
+
+CArchive& operator<<(CArchive& ar, const QuorString& s) {
+  ar << s.m_text;
+  ar << CString();
+  return ar;
+}
+
+CArchive& operator>>(CArchive& ar, QuorString& s) {
+  // Both records are read before the target changes, so a short archive leaves it as it was.
+  CString text, dropped;
+  ar >> text;
+  ar >> dropped;
+  static_cast<CString&>(s) = text;
+  return ar;
+}

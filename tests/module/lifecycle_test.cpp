@@ -1,0 +1,43 @@
+// The entry point's notifications and the single initialisation of the NLS state.
+#include <gtest/gtest.h>
+
+#include "../../module/entry.h"
+#include "test_support.h"
+
+namespace {
+
+using quortest::Recorder;
+
+TEST(Lifecycle, ThreadNotificationsWriteNothingAndSucceed) {
+  Recorder rec;
+  EXPECT_EQ(QuorDllMain(nullptr, kQuorThreadAttach, nullptr), 1);
+  EXPECT_EQ(QuorDllMain(nullptr, kQuorThreadDetach, nullptr), 1);
+  EXPECT_TRUE(rec.traces().empty());
+}
+
+TEST(Lifecycle, DetachWithoutMessagesWritesOnlyTheTraceLine) {
+  Recorder rec;
+  ASSERT_EQ(QuorString::GetFacilityList(), nullptr);
+  EXPECT_EQ(QuorDllMain(nullptr, kQuorProcessDetach, nullptr), 1);
+  ASSERT_EQ(rec.traces().size(), 1u);
+  EXPECT_EQ(rec.traces()[0], "QUOR.DLL Terminating!\n");
+  EXPECT_EQ(QuorDllMain(nullptr, kQuorProcessAttach, nullptr), 1);
+  ASSERT_EQ(rec.traces().size(), 2u);
+  EXPECT_EQ(rec.traces()[1], "QUOR.DLL Initializing!\n");
+}
+
+TEST(Lifecycle, DefaultDelimitersExistBeforeInitialisation) {
+  EXPECT_STREQ(QuorDefaultDelimiters().GetString(), " ,-/:\\");
+}
+
+TEST(Lifecycle, InitialisationHappensOnce) {
+  const int before = DromCoreUtility::ConstructionCount();
+  QuorString::InitializeCoreAndNls();
+  EXPECT_EQ(DromCoreUtility::ConstructionCount(), before + 1);
+  QuorString::InitializeCoreAndNls();
+  QuorString::InitializeCoreAndNls();
+  EXPECT_EQ(DromCoreUtility::ConstructionCount(), before + 1);
+  EXPECT_EQ(QuorString("ab").GetLength(), 2);
+}
+
+}  // namespace
