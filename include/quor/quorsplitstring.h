@@ -1,6 +1,9 @@
 // QuorSplitString: a QuorString seen as words separated by runs of delimiter characters.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include <quor/quorstring.h>
 
 class QuorSplitString : public QuorString {
@@ -34,10 +37,14 @@ class QuorSplitString : public QuorString {
 
  private:
   void Refresh() const;
+  void ReleaseSplit();
 
   mutable QuorString m_lastSplit;
   QuorString m_delim;
   mutable int* m_bounds = nullptr;
   mutable int m_capacity = 0;
   mutable int m_count = 0;
+  // Byte offset of every entry of m_bounds (the text's byte length for -1), so that a word
+  // is cut out without counting characters from the start of the text.
+  mutable std::vector<std::size_t> m_byteBounds;
 };

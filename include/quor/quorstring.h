@@ -131,6 +131,10 @@ class QuorString : public CObject {
   static void InitializeCoreAndNls();
   static CMapStringToPtr* GetFacilityList();
 
+ protected:
+  // The held text, for classes that keep caches of it.
+  const CString& Text() const { return m_text; }
+
  private:
   friend struct QuorNlsState;
   friend CArchive& operator<<(CArchive& ar, const QuorString& s);

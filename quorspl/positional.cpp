@@ -1,0 +1,54 @@
+// Positional substrings over any text: the static members of QuorSplitString.
+#include "splitter.h"
+#include <quor/drom/drom.h>
+#include <quor/quorsplitstring.h>
+
+namespace {
+
+// Negative positions stand for the end of the text; positions past the end and an end before
+// the start are reported and then used as they are.
+void CheckRange(int length, int& start, int& end) {
+  if (start < 0) start = length;
+  if (end < 0) end = length;
+  if (start > length) OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
+  if (end > length) OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
+  if (end < start) OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
+}
+
+}  // namespace
+
+int QuorSplitString::SplitString(const QuorString& text, const QuorString& delim, int* bounds,
+                                 int capacity) {
+  return quorspl::Split(text, delim, bounds, capacity, nullptr);
+}
+
+QuorString QuorSplitString::GetSubString(const QuorString& text, int start, int end) {
+  CheckRange(text.GetLength(), start, end);
+  return text.Mid(start, end - start);
+}
+
+void QuorSplitString::SetSubString(QuorString* text, int start, int end, const QuorString& s) {
+  if (text == nullptr) {
+    OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
+    return;
+  }
+  CheckRange(text->GetLength(), start, end);
+  const QuorString tail = text->Mid(end);
+  const QuorString head = text->Left(start);
+  *text = head;
+  *text += s;
+  *text += tail;
+}
+
+int QuorSplitString::RangeOverlapsRange(int a1, int b1, int a2, int b2) {
+  if (b2 < a2) OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
+  if (b1 < a1) OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
+  if (a2 == b2) {
+    if (a2 < a1) return -1;
+    if (a2 > b1) return 1;
+    return 0;
+  }
+  if (b2 <= a1) return -1;
+  if (a2 >= b1) return 1;
+  return 0;
+}

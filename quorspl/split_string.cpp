@@ -1,0 +1,135 @@
+// QuorSplitString: the cached split and the word operations built on it.
+#include <cstdio>
+#include <cstring>
+
+#include "../module/entry.h"
+#include "splitter.h"
+#include <quor/drom/drom.h>
+#include <quor/quorsplitstring.h>
+
+QuorSplitString::QuorSplitString() : m_delim(QuorDefaultDelimiters()) {}
+
+QuorSplitString::QuorSplitString(const QuorString& text) : QuorSplitString() {
+  QuorString::operator=(text);
+}
+
+QuorSplitString::QuorSplitString(const QuorSplitString& other) : QuorSplitString() {
+  *this = other;
+}
+
+QuorSplitString::~QuorSplitString() { Clear(); }
+
+const QuorSplitString& QuorSplitString::operator=(const QuorSplitString& other) {
+  if (this == &other) return *this;
+  Clear();
+  QuorString::operator=(other);
+  m_delim = other.m_delim;
+  return *this;
+}
+
+void QuorSplitString::ReleaseSplit() {
+  delete[] m_bounds;
+  m_bounds = nullptr;
+  m_capacity = 0;
+  m_count = 0;
+  m_byteBounds.clear();
+}
+
+void QuorSplitString::Clear() {
+  Empty();
+  m_lastSplit.Empty();
+  ReleaseSplit();
+}
+
+const QuorString& QuorSplitString::GetDelim() const { return m_delim; }
+
+void QuorSplitString::SetDelim(const QuorString& delim) {
+  if (delim != m_delim) {
+    m_delim = delim;
+    m_lastSplit.Empty();
+  }
+}
+
+void QuorSplitString::AddDelim(const QuorString& delim) {
+  if (m_delim.Find(delim) < 0) {
+    m_delim += delim;
+    m_lastSplit.Empty();
+  }
+}
+
+// The split is a cache of the text. The text as last split shares the text's CString buffer,
+// so an unchanged text is recognised by its buffer alone; any change of the text, through
+// whatever operation, unshares the buffer first. A text that changed back to the same bytes
+// shares the buffer again without a new split.
+void QuorSplitString::Refresh() const {
+  const CString& text = Text();
+  CString& last = m_lastSplit;
+  if (static_cast<const char*>(text) == static_cast<const char*>(last) &&
+      text.GetLength() == last.GetLength())
+    return;
+  const char* now = text;
+  const char* before = last;
+  if (std::strcmp(now, before) == 0) {
+    last = text;
+    return;
+  }
+  const int needed = GetLength() + 2;
+  if (m_capacity < needed) {
+    delete[] m_bounds;
+    m_bounds = nullptr;
+    m_bounds = new int[needed];
+    m_capacity = needed;
+  }
+  m_count = quorspl::Split(*this, m_delim, m_bounds, m_capacity, &m_byteBounds);
+  last = text;
+}
+
+int QuorSplitString::NumWords() const {
+  Refresh();
+  return m_count / 2;
+}
+
+QuorString QuorSplitString::GetWord(int index) const {
+  return GetSubString(2 * index);
+}
+
+void QuorSplitString::SetWord(int index, const QuorString& word) {
+  SetSubString(2 * index, word);
+}
+
+QuorString QuorSplitString::GetSubString(int nPos) const {
+  Refresh();
+  if (nPos < 0 || nPos >= m_count) {
+    OraTrace("WARNING: called QuorSplitString::GetSubString with a bad nPos (%d)\n", nPos);
+    return QuorString();
+  }
+  // Entries nPos and nPos + 1 exist: the split always ends in two -1 entries.
+  const std::size_t begin = m_byteBounds[nPos];
+  const std::size_t end = m_byteBounds[nPos + 1];
+  if (end <= begin) return QuorString();
+  return QuorString(GetString() + begin, static_cast<int>(end - begin));
+}
+
+void QuorSplitString::SetSubString(int nPos, const QuorString& s) {
+  Refresh();
+  if (nPos < 0 || nPos >= m_count) {
+    OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
+    return;
+  }
+  SetSubString(this, m_bounds[nPos], m_bounds[nPos + 1], s);
+}
+
+int QuorSplitString::GetInt(int index, int* isNumber) const {
+  const QuorString word = GetWord(index);
+  int flag = word.IsDigit();
+  int value = 0;
+  if (flag) flag = std::sscanf(word.GetString(), "%d", &value) == 1 ? 1 : 0;
+  if (isNumber != nullptr) *isNumber = flag;
+  return flag ? value : 0;
+}
+
+void QuorSplitString::SetInt(int index, int value) {
+  char buf[20];
+  std::snprintf(buf, sizeof buf, "%1d", value);
+  SetWord(index, QuorString(buf));
+}

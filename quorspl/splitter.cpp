@@ -1,0 +1,108 @@
+#include "splitter.h"
+
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "../module/nls_state.h"
+#include <quor/quorstring.h>
+
+namespace quorspl {
+namespace {
+
+// Answers "does the delimiter string contain this character?" as a search of the character's
+// bytes in the delimiter string does: a match must start on a character of the delimiter
+// string. Single-byte characters are answered from a table.
+class DelimiterSet {
+ public:
+  DelimiterSet(const char* delim, lxhnd* h, lxglo* g) : delim_(delim) {
+    NlsCursor c;
+    NlsCursorOpen(delim, delim_.size(), &c, h, g, 1);
+    for (std::size_t n; (n = NlsCursorCharLength(&c)) != 0; NlsCursorNext(&c, g)) {
+      single_[static_cast<unsigned char>(delim[c.pos])] = true;
+      starts_.push_back(c.pos);
+    }
+  }
+
+  bool Contains(const char* ch, std::size_t n) const {
+    if (n == 1) return single_[static_cast<unsigned char>(*ch)];
+    for (std::size_t start : starts_) {
+      if (delim_.size() - start >= n && std::memcmp(delim_.data() + start, ch, n) == 0)
+        return true;
+    }
+    return false;
+  }
+
+ private:
+  std::string_view delim_;
+  std::array<bool, 256> single_{};
+  std::vector<std::size_t> starts_;
+};
+
+class BoundsWriter {
+ public:
+  BoundsWriter(int* bounds, int capacity, std::vector<std::size_t>* byteBounds)
+      : bounds_(bounds), capacity_(capacity), byteBounds_(byteBounds) {
+    if (byteBounds_) byteBounds_->clear();
+  }
+  void Add(int position, std::size_t byteOffset) {
+    if (written_ >= capacity_) return;
+    bounds_[written_++] = position;
+    if (byteBounds_) byteBounds_->push_back(byteOffset);
+  }
+  int written() const { return written_; }
+
+ private:
+  int* bounds_;
+  int capacity_;
+  std::vector<std::size_t>* byteBounds_;
+  int written_ = 0;
+};
+
+}  // namespace
+
+int Split(const QuorString& text, const QuorString& delim, int* bounds, int capacity,
+          std::vector<std::size_t>* byteBounds) {
+  const int length = text.GetLength();
+  if (capacity < length + 2) OraAssertFailedLine(kSourceFile, __LINE__);
+  if (bounds == nullptr) capacity = 0;
+  if (!QuorNlsState::initialized) {
+    // The length check above has reported it; the text then counts as empty.
+    BoundsWriter out(bounds, capacity, byteBounds);
+    out.Add(-1, 0);
+    const int count = out.written();
+    out.Add(-1, 0);
+    return count;
+  }
+
+  lxhnd* h = QuorNlsState::language;
+  lxglo* g = QuorNlsState::global;
+  const char* bytes = text.GetString();
+  const std::size_t byteLength = std::strlen(bytes);
+  const DelimiterSet delimiters(delim.GetString(), h, g);
+  BoundsWriter out(bounds, capacity, byteBounds);
+
+  bool inDelimiters = true;
+  auto visit = [&](int position, std::size_t offset, std::size_t n) {
+    const bool isDelimiter = delimiters.Contains(bytes + offset, n);
+    if (isDelimiter != inDelimiters) {
+      out.Add(position, offset);
+      inDelimiters = isDelimiter;
+    }
+  };
+  if (QuorNlsState::SingleByte()) {
+    for (std::size_t i = 0; i < byteLength; ++i) visit(static_cast<int>(i), i, 1);
+  } else {
+    NlsCursor c;
+    NlsCursorOpen(bytes, byteLength, &c, h, g, 1);
+    int position = 0;
+    for (std::size_t n; (n = NlsCursorCharLength(&c)) != 0; NlsCursorNext(&c, g))
+      visit(position++, c.pos, n);
+  }
+  out.Add(-1, byteLength);
+  const int count = out.written();
+  out.Add(-1, byteLength);
+  return count;
+}
+
+}  // namespace quorspl

@@ -1,0 +1,21 @@
+// The one-pass split shared by the static SplitString and the cached split of a
+// QuorSplitString.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+class QuorString;
+
+namespace quorspl {
+
+inline constexpr const char* kSourceFile = "quorspl";
+
+// Fills bounds (capacity entries) with the switches between words and delimiter runs of text,
+// followed by -1 -1, and returns the count (entries up to and including the first -1). Never
+// writes beyond capacity; when the entries do not fit, the count is that of the entries
+// written. byteBounds, when given, receives the byte offset of every entry written.
+int Split(const QuorString& text, const QuorString& delim, int* bounds, int capacity,
+          std::vector<std::size_t>* byteBounds);
+
+}  // namespace quorspl
