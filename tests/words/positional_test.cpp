@@ -56,7 +56,7 @@ TEST(SplitString, TooSmallACapacityIsReportedAndNeverOverrun) {
 
 TEST(SplitString, MultiByteTrailBytesNeverSplit) {
   if (quortest::Charset() != "JA16SJIS") GTEST_SKIP() << "Shift-JIS only";
-  // 0x95 0x5C (a trail byte equal to '\') and 0x83 0x2F is no character, but 0x81 0x5C is.
+  // 0x95 0x5C and 0x81 0x5C: two characters whose trail bytes equal the delimiter backslash.
   const std::string text = quortest::Bytes("955c 815c 20 41");
   EXPECT_EQ(Split(text, " ,-/:\\"), (std::vector<int>{0, 2, 3, -1, -1}));
 }
