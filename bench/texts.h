@@ -20,3 +20,13 @@ inline constexpr std::size_t k1MiB = 1024 * 1024;
 
 // Registers a benchmark at the three text sizes.
 #define QUOR_BENCH_SIZES(fn) BENCHMARK(fn)->Arg(quorbench::k1KiB)->Arg(quorbench::k64KiB)->Arg(quorbench::k1MiB)
+
+// Naming: every benchmark is registered as "<family>/<impl>" with the text size as its
+// argument, where <impl> is "quor" for the library and the baseline's name otherwise
+// ("strlen", "memchr", "std::string", "icu"...). bench/report.py pairs each quor entry with
+// the baselines of its family. QUOR_BENCH_AS registers fn under such a name at the three sizes.
+#define QUOR_BENCH_AS(name, fn)                                                         \
+  static const auto* quor_bench_##fn = ::benchmark::RegisterBenchmark(name, fn)          \
+                                           ->Arg(quorbench::k1KiB)                        \
+                                           ->Arg(quorbench::k64KiB)                       \
+                                           ->Arg(quorbench::k1MiB)
