@@ -1,0 +1,160 @@
+// QuorString character positions and extraction: the character at a position, replacing it,
+// and the pieces Mid, Left and Right.
+//
+// Byte offsets come from one NlsCharsToBytes each and a piece is copied with one memcpy of the
+// byte range they bound, so that a cut near the end of a long text costs one pass over it.
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include <quor/core/alloc.h>
+#include <quor/quorstring.h>
+
+#include "../module/nls_state.h"
+#include "piece.h"
+
+namespace {
+
+std::size_t CharsToBytes(const char* text, std::size_t chars) {
+  return NlsCharsToBytes(text, chars, QuorNlsState::language, QuorNlsState::global);
+}
+
+std::size_t BytesToChars(const char* text, std::size_t bytes) {
+  return NlsBytesToChars(text, bytes, QuorNlsState::language, QuorNlsState::global);
+}
+
+// Whether a text in a single-byte character set has a character at pos. It looks no further
+// than pos, so that a loop over the positions of a long text stays linear.
+bool HasSingleByteCharAt(const CString& text, int pos) {
+  return pos < text.GetLength() &&
+         std::memchr(static_cast<const char*>(text), '\0', static_cast<std::size_t>(pos) + 1) ==
+             nullptr;
+}
+
+struct CoreFreeDeleter {
+  void operator()(char* p) const { CoreFree(p); }
+};
+
+char* AllocWork(std::size_t bytes) {
+  char* p = static_cast<char*>(CoreAlloc(bytes));
+  if (p == nullptr) AfxThrowMemoryException();
+  return p;
+}
+
+// Replaces the character at pos with the n bytes at s; pos equal to the length appends them.
+// The NLS state is known to be initialised and the text not empty.
+void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
+  if (pos < 0) return;
+  const bool singleByte = QuorNlsState::SingleByte();
+  if (singleByte && n == 1 && HasSingleByteCharAt(text, pos)) {
+    const char ch = *s;
+    text.SetAt(pos, ch);
+    return;
+  }
+  const char* old = text;
+  const std::size_t bytes = std::strlen(old);
+  const std::size_t length = singleByte ? bytes : BytesToChars(old, bytes);
+  if (static_cast<std::size_t>(pos) > length || n == 0) return;
+  const std::size_t start = singleByte ? pos : CharsToBytes(old, pos);
+  const std::size_t replaced = CharsToBytes(old + start, 1);  // 0 at the terminator
+  const std::size_t tail = bytes - start - replaced;
+  const std::unique_ptr<char, CoreFreeDeleter> work(AllocWork(start + n + tail + 1));
+  std::memcpy(work.get(), old, start);
+  std::memcpy(work.get() + start, s, n);
+  std::memcpy(work.get() + start + n, old + start + replaced, tail);
+  work.get()[start + n + tail] = '\0';
+  text = work.get();
+}
+
+}  // namespace
+
+// ---- The character at a position ------------------------------------------------------------
+
+QuorString QuorString::GetAt(int pos) const {
+  if (IsEmpty()) return QuorString();
+  QUORSTR_REQUIRE_NLS(*this);
+  if (pos < 0) return QuorString();
+  const char* text = m_text;
+  if (QuorNlsState::SingleByte()) {
+    return HasSingleByteCharAt(m_text, pos) ? QuorString(text + pos, 1) : QuorString();
+  }
+  const std::size_t start = CharsToBytes(text, pos);
+  if (text[start] == '\0') return QuorString();  // pos is at or past the length
+  return QuorString(text + start, static_cast<int>(CharsToBytes(text + start, 1)));
+}
+
+QuorString QuorString::operator[](int pos) const { return GetAt(pos); }
+
+void QuorString::SetAt(int pos, const char* s) {
+  if (IsEmpty()) return;
+  QUORSTR_REQUIRE_NLS();
+  // A null replacement is taken as the empty one: it changes nothing.
+  ReplaceCharacter(m_text, pos, s, s ? std::strlen(s) : 0);
+}
+
+void QuorString::SetAt(int pos, const QuorString& s) { SetAt(pos, s.GetString()); }
+
+void QuorString::SetAt(int pos, char ch) {
+  if (IsEmpty()) return;
+  QUORSTR_REQUIRE_NLS();
+  ReplaceCharacter(m_text, pos, &ch, 1);
+}
+
+// ---- Pieces ---------------------------------------------------------------------------------
+
+void QuorString::Mid(int first, int count, QuorString& out) const {
+  if (IsEmpty() || count < 0) return;
+  if (first < 0) first = 0;
+  QUORSTR_REQUIRE_NLS();
+  const char* text = m_text;
+  const std::size_t start = CharsToBytes(text, first);
+  if (text[start] == '\0') return;  // first is at or past the length
+  QuorAssignPiece(out, text + start, CharsToBytes(text + start, count));
+}
+
+QuorString QuorString::Mid(int first, int count) const {
+  QuorString out;
+  Mid(first, count, out);
+  return out;
+}
+
+// A count that no text reaches gives everything from first, without measuring the text.
+void QuorString::Mid(int first, QuorString& out) const {
+  Mid(first, std::numeric_limits<int>::max(), out);
+}
+
+QuorString QuorString::Mid(int first) const {
+  QuorString out;
+  Mid(first, out);
+  return out;
+}
+
+void QuorString::Left(int count, QuorString& out) const {
+  if (IsEmpty() || count <= 0) return;
+  QUORSTR_REQUIRE_NLS();
+  const char* text = m_text;
+  QuorAssignPiece(out, text, CharsToBytes(text, count));
+}
+
+QuorString QuorString::Left(int count) const {
+  QuorString out;
+  Left(count, out);
+  return out;
+}
+
+void QuorString::Right(int count, QuorString& out) const {
+  if (IsEmpty() || count <= 0) return;
+  QUORSTR_REQUIRE_NLS();
+  const char* text = m_text;
+  const std::size_t bytes = std::strlen(text);
+  const std::size_t length = BytesToChars(text, bytes);
+  const std::size_t start =
+      static_cast<std::size_t>(count) >= length ? 0 : CharsToBytes(text, length - count);
+  QuorAssignPiece(out, text + start, bytes - start);
+}
+
+QuorString QuorString::Right(int count) const {
+  QuorString out;
+  Right(count, out);
+  return out;
+}
