@@ -1,5 +1,6 @@
 #include "language_format.h"
 
+#include <climits>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
@@ -29,8 +30,7 @@ class Output {
   // and returns the length of its whole text.
   template <class Print>
   void AppendPrinted(Print print) {
-    const int n = print(buf_ == nullptr || size_ == 0 ? nullptr : buf_ + written_,
-                        size_ == 0 ? 0 : Room() + 1);
+    const int n = size_ == 0 ? print(nullptr, 0) : print(buf_ + written_, Room() + 1);
     if (n <= 0) return;
     const std::size_t whole = static_cast<std::size_t>(n);
     written_ += whole < Room() ? whole : Room();
@@ -39,7 +39,7 @@ class Output {
 
   int Finish() {
     if (size_ > 0) buf_[written_] = '\0';
-    return total_ > static_cast<std::size_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(total_);
+    return total_ > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(total_);
   }
 
  private:

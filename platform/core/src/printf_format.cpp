@@ -50,13 +50,17 @@ CorePrintfConversion CoreReadPrintfConversion(const char* text) {
 
 // Deliberately wider than any one printf's grammar: every character that some printf takes
 // between '%' and the conversion (positions "1$", flags, widths, precisions, length
-// modifiers, glibc's 'I') is skipped in any order, so that no reading of the format can
-// find a %n that this scan misses.
+// modifiers with C23's wN and wfN, glibc's 'I') is skipped in any order, so that no reading
+// of the format can find a %n that this scan misses.
 bool CorePrintfWritesMemory(const char* format) {
-  static constexpr const char kBetween[] = "-+ #0'I123456789.*$hlLqjzZt";
+  static constexpr const char kBetween[] = "-+ #0'I123456789.*$hlLqjzZtw";
   for (const char* p = std::strchr(format, '%'); p != nullptr; p = std::strchr(p, '%')) {
     ++p;
-    while (*p != '\0' && std::strchr(kBetween, *p) != nullptr) ++p;
+    for (;;) {
+      p += std::strspn(p, kBetween);
+      if (*p != 'f' || p[-1] != 'w') break;
+      ++p;  // the f of wfN
+    }
     if (*p == 'n') return true;
     if (*p == '\0') break;
     ++p;
