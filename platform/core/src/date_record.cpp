@@ -1,0 +1,60 @@
+// Checking, comparing and reading the clock into ldxg records.
+#include "date_record.h"
+
+#include <ctime>
+
+#include <quor/core/date.h>
+#include <quor/core/trap.h>
+
+#include "date_calendar.h"
+
+namespace coredate {
+
+int CheckRecord(const ldxg& date) {
+  if (date.year < kFirstYear || date.year > kLastYear || date.year == 0) return 1841;
+  if (date.month < 1 || date.month > 12) return 1843;
+  if (!IsValidCivil(date.year, date.month, date.day)) return 1847;
+  if (date.hour > 23) return 1850;
+  if (date.minute > 59) return 1851;
+  if (date.second > 59) return 1852;
+  return 0;
+}
+
+}  // namespace coredate
+
+void CoreSysDate(ldxx* /*d*/, ldxg* out, int* flags) {
+  if (flags != nullptr) *flags = 0;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (out == nullptr || now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) {
+    CoreRaise(1);
+    return;
+  }
+  ldxg value{};
+  value.year = static_cast<std::int16_t>(local.tm_year + 1900);
+  value.month = static_cast<std::uint8_t>(local.tm_mon + 1);
+  value.day = static_cast<std::uint8_t>(local.tm_mday);
+  value.hour = static_cast<std::uint8_t>(local.tm_hour);
+  value.minute = static_cast<std::uint8_t>(local.tm_min);
+  // A leap second reads as the last second of its minute.
+  value.second = static_cast<std::uint8_t>(local.tm_sec > 59 ? 59 : local.tm_sec);
+  if (coredate::CheckRecord(value) != 0) {
+    CoreRaise(1841);
+    return;
+  }
+  *out = value;
+}
+
+int CoreDateCompare(const ldxg* a, const ldxg* b) {
+  if (a == nullptr || b == nullptr) return (a != nullptr) - (b != nullptr);
+  const long fa[] = {a->year, a->month, a->day, a->hour, a->minute, a->second};
+  const long fb[] = {b->year, b->month, b->day, b->hour, b->minute, b->second};
+  for (int i = 0; i < 6; ++i) {
+    if (fa[i] != fb[i]) return fa[i] < fb[i] ? -1 : 1;
+  }
+  return 0;
+}
+
+int CoreDateCheck(ldxx* /*d*/, const ldxg* date, int /*flags*/) {
+  return date == nullptr ? 1841 : coredate::CheckRecord(*date);
+}
