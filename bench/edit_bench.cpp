@@ -1,0 +1,186 @@
+// Case conversion and the character editors on long texts, each beside a baseline over the
+// same bytes: ICU's UnicodeString::toUpper with the conversions from and to the run's
+// character set, and plain byte loops for trimming, removing, inserting and classifying.
+#include <benchmark/benchmark.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+
+#include <quor/nls/nls.h>
+#include <quor/quor.h>
+
+#include "texts.h"
+
+namespace {
+
+const std::string& TextOf(const benchmark::State& state) {
+  return quorbench::Text(static_cast<std::size_t>(state.range(0)));
+}
+
+void SetBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+
+// ICU's converter for the character sets the benchmarks run in; null for the others.
+const char* IcuConverterName() {
+  static constexpr std::pair<std::string_view, const char*> kNames[] = {
+      {"AL32UTF8", "UTF-8"},
+      {"US7ASCII", "US-ASCII"},
+      {"WE8MSWIN1252", "ibm-5348_P100-1997"},
+      {"JA16SJIS", "ibm-943_P130-1999"},
+      {"ZHS16GBK", "windows-936-2000"},
+      {"ZHS32GB18030", "gb18030"},
+  };
+  const std::string_view charset = NlsCharsetName(DromCoreUtility::GetOracleLanguageID());
+  for (const auto& [oracle, icu] : kNames)
+    if (oracle == charset) return icu;
+  return nullptr;
+}
+
+void MakeUpperQuor(benchmark::State& state) {
+  const QuorString text(TextOf(state).c_str());
+  for (auto _ : state) {
+    QuorString s(text);
+    s.MakeUpper();
+    benchmark::DoNotOptimize(s.GetString());
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("make_upper/quor", MakeUpperQuor);
+
+void MakeUpperIcu(benchmark::State& state) {
+  const char* name = IcuConverterName();
+  if (name == nullptr) {
+    state.SkipWithError("no ICU converter for this character set");
+    return;
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* conv = ucnv_open(name, &status);
+  if (U_FAILURE(status)) {
+    state.SkipWithError(u_errorName(status));
+    return;
+  }
+  const std::string& text = TextOf(state);
+  std::string out(text.size() * 4 + 1, '\0');
+  for (auto _ : state) {
+    icu::UnicodeString u(text.data(), static_cast<int32_t>(text.size()), conv, status);
+    u.toUpper();
+    const int32_t n = u.extract(out.data(), static_cast<int32_t>(out.size()), conv, status);
+    benchmark::DoNotOptimize(n);
+  }
+  ucnv_close(conv);
+  if (U_FAILURE(status)) state.SkipWithError(u_errorName(status));
+  SetBytes(state);
+}
+QUOR_BENCH_AS("make_upper/icu", MakeUpperIcu);
+
+// The text with a run of blanks at its end, so that each trim has something to cut.
+std::string WithTrailingBlanks(const std::string& text) { return text + std::string(16, ' '); }
+
+void TrimRightQuor(benchmark::State& state) {
+  const QuorString text(WithTrailingBlanks(TextOf(state)).c_str());
+  for (auto _ : state) {
+    QuorString s(text);
+    s.TrimRight();
+    benchmark::DoNotOptimize(s.GetString());
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("trim_right/quor", TrimRightQuor);
+
+// Forward, as a walk that cannot step backwards over multi-byte characters must go.
+void TrimRightByteLoop(benchmark::State& state) {
+  const std::string text = WithTrailingBlanks(TextOf(state));
+  for (auto _ : state) {
+    std::string s(text);
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < s.size(); ++i)
+      if (!std::isspace(static_cast<unsigned char>(s[i]))) keep = i + 1;
+    s.resize(keep);
+    benchmark::DoNotOptimize(s.data());
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("trim_right/byte_loop", TrimRightByteLoop);
+
+void StripCharacterQuor(benchmark::State& state) {
+  const QuorString text(TextOf(state).c_str());
+  for (auto _ : state) {
+    QuorString out;
+    text.StripCharacter(',', out);
+    benchmark::DoNotOptimize(out.GetString());
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("strip_character/quor", StripCharacterQuor);
+
+void StripCharacterByteLoop(benchmark::State& state) {
+  const std::string& text = TextOf(state);
+  for (auto _ : state) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+      if (c != ',') out.push_back(c);
+    benchmark::DoNotOptimize(out.data());
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("strip_character/byte_loop", StripCharacterByteLoop);
+
+void InsertCharacterQuor(benchmark::State& state) {
+  const QuorString text(TextOf(state).c_str());
+  for (auto _ : state) {
+    QuorString out;
+    text.InsertCharacter(';', ',', out, 0);
+    benchmark::DoNotOptimize(out.GetString());
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("insert_character/quor", InsertCharacterQuor);
+
+void InsertCharacterByteLoop(benchmark::State& state) {
+  const std::string& text = TextOf(state);
+  for (auto _ : state) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (char c : text) {
+      if (c == ',') out.push_back(';');
+      out.push_back(c);
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("insert_character/byte_loop", InsertCharacterByteLoop);
+
+// IsDigit walks a text of digits to its end.
+std::string Digits(std::size_t bytes) {
+  std::string digits(bytes, '0');
+  for (std::size_t i = 0; i < bytes; ++i) digits[i] = static_cast<char>('0' + i % 10);
+  return digits;
+}
+
+void IsDigitQuor(benchmark::State& state) {
+  const QuorString text(Digits(static_cast<std::size_t>(state.range(0))).c_str());
+  for (auto _ : state) benchmark::DoNotOptimize(text.IsDigit());
+  SetBytes(state);
+}
+QUOR_BENCH_AS("is_digit/quor", IsDigitQuor);
+
+void IsDigitByteLoop(benchmark::State& state) {
+  const std::string text = Digits(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    bool all = true;
+    for (char c : text) all = all && std::isdigit(static_cast<unsigned char>(c));
+    benchmark::DoNotOptimize(all);
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("is_digit/byte_loop", IsDigitByteLoop);
+
+}  // namespace

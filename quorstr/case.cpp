@@ -1,0 +1,46 @@
+// QuorString case conversion in the language's rules.
+//
+// The result buffer is sized from the language's growth factor, a bound on how much a case
+// conversion can lengthen a text in its character set, so the text is converted once without
+// being measured first; the conversion is told that buffer's real size.
+#include <algorithm>
+#include <cstring>
+
+#include <quor/quorstring.h>
+
+#include "../module/nls_state.h"
+#include "work_buffer.h"
+
+namespace {
+
+using CaseMapping = std::size_t (*)(char* dst, std::size_t dstCap, const char* src,
+                                    std::size_t srcLen, const lxhnd* h, lxglo* g);
+
+void ConvertCase(CString& text, int growthItem, CaseMapping mapping) {
+  lxhnd* h = QuorNlsState::language;
+  lxglo* g = QuorNlsState::global;
+  const char* src = text;
+  const std::size_t bytes = std::strlen(src);
+  // The factor is at least 1 by contract; holding to that here keeps the buffer sound even
+  // for a runtime that says otherwise.
+  const std::size_t factor =
+      static_cast<std::size_t>(std::max(1, NlsLangValue(h, growthItem, g)));
+  const std::size_t capacity = factor * bytes + 1;
+  QuorWorkBuffer work(capacity);
+  mapping(work.data(), capacity, src, bytes, h, g);
+  text = work.data();
+}
+
+}  // namespace
+
+void QuorString::MakeUpper() {
+  if (IsEmpty()) return;
+  QUORSTR_REQUIRE_NLS();
+  ConvertCase(m_text, kNlsUpperGrowth, NlsToUpper);
+}
+
+void QuorString::MakeLower() {
+  if (IsEmpty()) return;
+  QUORSTR_REQUIRE_NLS();
+  ConvertCase(m_text, kNlsLowerGrowth, NlsToLower);
+}

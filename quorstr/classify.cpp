@@ -1,0 +1,59 @@
+// QuorString classification: whether every character of the text is in one of the
+// language's character classes, and whether the character set is single-byte.
+#include <cstdint>
+#include <cstring>
+
+#include <quor/quorstring.h>
+
+#include "../module/nls_state.h"
+#include "char_walk.h"
+
+namespace {
+
+using ClassTest = int (*)(const NlsCursor* c, lxglo* g);
+
+// Every character is in the class: looked up in the class table in a single-byte set, asked
+// of the NLS runtime's class test otherwise. The empty text passes.
+bool AllInClass(const char* text, std::uint16_t mask, ClassTest test) {
+  lxglo* g = QuorNlsState::global;
+  if (QuorNlsState::SingleByte()) {
+    const std::uint16_t* classes = NlsClassTable(g);
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+      if ((classes[*p] & mask) == 0) return false;
+    }
+    return true;
+  }
+  for (QuorCharWalk w(text); !w.AtEnd(); w.Next()) {
+    if (test(w.Cursor(), g) == 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int QuorString::IsDigit() const {
+  QUORSTR_REQUIRE_NLS(0);
+  return AllInClass(m_text, kNlsDigit, NlsIsDigit) ? 1 : 0;
+}
+
+int QuorString::IsAlpha() const {
+  QUORSTR_REQUIRE_NLS(0);
+  return AllInClass(m_text, kNlsLetter, NlsIsAlpha) ? 1 : 0;
+}
+
+int QuorString::IsAlphaNumeric() const {
+  QUORSTR_REQUIRE_NLS(0);
+  return AllInClass(m_text, kNlsLetter | kNlsDigit, NlsIsAlnum) ? 1 : 0;
+}
+
+int QuorString::IsWhiteSpace() const {
+  QUORSTR_REQUIRE_NLS(0);
+  return AllInClass(m_text, kNlsSpace, NlsIsSpace) ? 1 : 0;
+}
+
+// Before initialisation there is no language to ask; the answer is then 0, without an
+// assertion, as the operation makes no check of its own.
+int QuorString::IsSingleByteCharSet() const {
+  if (QuorNlsState::language == nullptr) return 0;
+  return QuorNlsState::SingleByte() ? 1 : 0;
+}

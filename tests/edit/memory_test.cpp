@@ -1,0 +1,45 @@
+// When the core allocator gives out, the in-place operations raise MFC's memory exception
+// and leave the text as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <quor/core/alloc.h>
+
+#include "test_support.h"
+
+namespace {
+
+TEST(MemoryExhaustion, InPlaceOperationsLeaveTheTextUnchanged) {
+  struct Case {
+    const char* name;
+    void (*run)(QuorString&);
+  } cases[] = {
+      {"MakeUpper", [](QuorString& s) { s.MakeUpper(); }},
+      {"MakeLower", [](QuorString& s) { s.MakeLower(); }},
+      {"TrimRight", [](QuorString& s) { s.TrimRight(); }},
+      {"TrimLeft", [](QuorString& s) { s.TrimLeft(); }},
+      {"RemoveCharacter", [](QuorString& s) { s.RemoveCharacter(','); }},
+      {"AddCharacter", [](QuorString& s) { s.AddCharacter('-', 'b', 1); }},
+      {"RemoveCR", [](QuorString& s) { s.RemoveCR(); }},
+      {"AddCR", [](QuorString& s) { s.AddCR(); }},
+      {"EscapeQuote", [](QuorString& s) { s.EscapeQuote(); }},
+  };
+  const std::string original = "  a,b\r\n'c'\n  ";
+  for (const Case& c : cases) {
+    QuorString s(original.c_str());
+    bool thrown = false;
+    CoreFailAllocationAfter(1);
+    try {
+      c.run(s);
+    } catch (CMemoryException* e) {
+      thrown = true;
+      e->Delete();
+    }
+    CoreFailAllocationAfter(0);
+    EXPECT_TRUE(thrown) << c.name;
+    EXPECT_EQ(std::string(s.GetString()), original) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// TrimLeft and TrimRight: the leading or trailing run of the language's white space.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_support.h"
+
+namespace {
+
+using quortest::Encode;
+using quortest::Recorder;
+
+std::string TrimmedLeft(const std::string& text) {
+  QuorString s(text.c_str());
+  s.TrimLeft();
+  return s.GetString();
+}
+
+std::string TrimmedRight(const std::string& text) {
+  QuorString s(text.c_str());
+  s.TrimRight();
+  return s.GetString();
+}
+
+TEST(Trim, RunsOfWhiteSpaceAtEitherEnd) {
+  struct Case {
+    const char* text;
+    const char* left;
+    const char* right;
+  } cases[] = {
+      {"  ab  ", "ab  ", "  ab"},
+      {"   ", "", ""},
+      {"a b", "a b", "a b"},
+      {"ab", "ab", "ab"},
+      {" \t\n\rab \t\n", "ab \t\n", " \t\n\rab"},
+      {" a  b ", "a  b ", " a  b"},
+      {" 日本 語 ", "日本 語 ", " 日本 語"},
+      {"\u3000東京\u3000", "東京\u3000", "\u3000東京"},  // ideographic space
+      {" é ", "é ", " é"},
+  };
+  for (const Case& c : cases) {
+    const auto text = Encode(c.text);
+    if (!text) continue;
+    EXPECT_EQ(TrimmedLeft(*text), *Encode(c.left)) << c.text;
+    EXPECT_EQ(TrimmedRight(*text), *Encode(c.right)) << c.text;
+  }
+}
+
+TEST(Trim, EmptyTextIsLeftWithoutAssertion) {
+  Recorder rec;
+  QuorString s;
+  s.TrimLeft();
+  s.TrimRight();
+  EXPECT_EQ(s.IsEmpty(), 1);
+  EXPECT_TRUE(rec.asserts().empty());
+}
+
+// Long runs, and runs that start and stop many times, past 64 KiB.
+TEST(Trim, LongTextsAndLongRuns) {
+  const std::string blanks(100 * 1024, ' ');
+  std::string body;
+  while (body.size() < 100 * 1024) body += "ab  ";
+  body += "z";
+  EXPECT_EQ(TrimmedRight(blanks + body + blanks), blanks + body);
+  EXPECT_EQ(TrimmedLeft(blanks + body + blanks), body + blanks);
+  EXPECT_EQ(TrimmedRight(blanks), "");
+  EXPECT_EQ(TrimmedLeft(blanks), "");
+}
+
+TEST(Trim, MultiByteCharacterBeforeTheRunIsKeptWhole) {
+  for (const char* word : {"語", "ソ", "表", "é"}) {
+    const auto text = Encode(word);
+    if (!text) continue;
+    EXPECT_EQ(TrimmedRight(*text + "  "), *text) << word;
+    EXPECT_EQ(TrimmedLeft("  " + *text), *text) << word;
+  }
+}
+
+}  // namespace
