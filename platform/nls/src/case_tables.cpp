@@ -115,10 +115,11 @@ std::unique_ptr<Repertoire> Decode(const lxhnd* h, lxglo* g, Layout layout) {
   if (layout == Layout::kMultiByte) {
     // The class table names the lead bytes, also those of three- and four-byte forms only;
     // the cursor tells which pairs are characters, so the tables step exactly as it does.
-    const std::uint16_t* classes = g != nullptr ? NlsClassTable(g) : nullptr;
+    // The table is H's own: the caller's context may belong to another handle.
+    const std::uint16_t* classes = NlsClassTable(NlsCreateGlobal(const_cast<lxhnd*>(h)));
     rep->pair.assign(kPairs, kNoPair);
     for (unsigned b = 1; b < 256; ++b) {
-      rep->lead[b] = classes != nullptr && (classes[b] & kNlsLeadMask) != 0;
+      rep->lead[b] = (classes[b] & kNlsLeadMask) != 0;
       for (unsigned t = 1; t < 256; ++t) {
         const unsigned char text[3] = {static_cast<unsigned char>(b),
                                        static_cast<unsigned char>(t), 0};

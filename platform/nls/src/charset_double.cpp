@@ -1,0 +1,19 @@
+// Double-byte sets (Shift-JIS, GBK, Big5 and its relatives, UHC, EUC-KR): a lead byte and a
+// trail byte from the set's own ranges, every other byte alone.
+#include "charset_internal.h"
+#include "charset_walk.h"
+
+namespace quornls {
+namespace {
+
+std::size_t Length(const Charset& cs, const unsigned char* p, std::size_t avail) {
+  return cs.lead[p[0]] && avail >= 2 && cs.trail[p[1]] ? 2 : 1;
+}
+
+unsigned LeadLength(const Charset& cs, unsigned char b) { return cs.lead[b] ? 2 : 1; }
+
+}  // namespace
+
+const CharsetKind kDoubleByteKind = {Length, CountWith<Length>, SpanWith<Length>, LeadLength, 2};
+
+}  // namespace quornls

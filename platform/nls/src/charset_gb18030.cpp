@@ -1,0 +1,26 @@
+// GB18030: a lead byte 81-FE with a trail byte 40-7E or 80-FE, or the four-byte form
+// [81-FE][30-39][81-FE][30-39].
+#include "charset_internal.h"
+#include "charset_walk.h"
+
+namespace quornls {
+namespace {
+
+constexpr bool IsLead(unsigned char b) { return b >= 0x81 && b != 0xFF; }
+constexpr bool IsDigit(unsigned char b) { return b >= 0x30 && b <= 0x39; }
+
+std::size_t Length(const Charset&, const unsigned char* p, std::size_t avail) {
+  if (!IsLead(p[0]) || avail < 2) return 1;
+  const unsigned char t = p[1];
+  if ((t >= 0x40 && t <= 0x7E) || IsLead(t) || t == 0x80) return 2;
+  if (IsDigit(t) && avail >= 4 && IsLead(p[2]) && IsDigit(p[3])) return 4;
+  return 1;
+}
+
+unsigned LeadLength(const Charset&, unsigned char b) { return IsLead(b) ? 4 : 1; }
+
+}  // namespace
+
+const CharsetKind kGb18030Kind = {Length, CountWith<Length>, SpanWith<Length>, LeadLength, 4};
+
+}  // namespace quornls

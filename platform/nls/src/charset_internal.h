@@ -1,0 +1,81 @@
+// Character sets: what a set is made of and the operations of each kind of set. Every kind is
+// one row of operations; a set names its row and carries the byte tables the row reads, so no
+// operation ever looks at a set's name.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace quornls {
+
+struct Charset;
+
+// The operations of one kind of set. None of them reads a byte at or past p + avail, nor a
+// byte after a NUL: trail bytes are never 0 in any set, so a NUL ends a sequence as a bad
+// trail byte does, before anything after it is looked at.
+struct CharsetKind {
+  // Bytes of the character at p (p[0] != 0, avail >= 1): 1 for a malformed or truncated
+  // sequence.
+  std::size_t (*length)(const Charset& cs, const unsigned char* p, std::size_t avail);
+  // Characters in the first n bytes at p, up to a NUL; the same as stepping with length().
+  // It may read any of the n bytes (n is a real length, never kNlsNoLimit).
+  std::size_t (*count)(const Charset& cs, const unsigned char* p, std::size_t n);
+  // Bytes of the first `chars` characters at p, up to a NUL (no byte limit).
+  std::size_t (*span)(const Charset& cs, const unsigned char* p, std::size_t chars);
+  // Bytes of the longest sequence byte b can lead (1: b is never a lead byte).
+  unsigned (*leadLength)(const Charset& cs, unsigned char b);
+  // Bytes of the longest sequence of the set (1 for single-byte sets).
+  unsigned maxLength;
+};
+
+extern const CharsetKind kSingleByteKind;
+extern const CharsetKind kUtf8Kind;        // AL32UTF8: up to 4 bytes, strict
+extern const CharsetKind kCesu8Kind;       // UTF8: up to 3 bytes, surrogate halves apart
+extern const CharsetKind kDoubleByteKind;  // lead byte + trail byte, from the set's tables
+extern const CharsetKind kEucJpKind;       // EUC-JP: 2 bytes, SS2 + 1, SS3 + 2
+extern const CharsetKind kGb18030Kind;     // GB18030: 2 bytes, or 4 with digit bytes 2 and 4
+
+// Inclusive byte range.
+struct ByteRange {
+  unsigned char first;
+  unsigned char last;
+};
+
+// A set as the language table lists it.
+struct CharsetDef {
+  const char* name;     // Oracle's name
+  const char* icuName;  // canonical ICU converter name (aliases are ambiguous)
+  const CharsetKind* kind;
+  // Lead and trail ranges of a double-byte set (empty for the other kinds).
+  const ByteRange* leads = nullptr;
+  std::size_t leadCount = 0;
+  const ByteRange* trails = nullptr;
+  std::size_t trailCount = 0;
+};
+
+// A set ready for use: its definition and the tables built from it at load.
+struct Charset {
+  const CharsetDef* def;
+  const CharsetKind* kind;
+  std::array<bool, 256> lead{};   // double-byte sets: the byte leads a two-byte character
+  std::array<bool, 256> trail{};  // double-byte sets: the byte may follow a lead byte
+  std::array<std::uint16_t, 256> classes{};  // NlsClassTable
+  unsigned index = 0;             // position in the set table (per-thread converter caches)
+
+  std::size_t Length(const unsigned char* p, std::size_t avail) const {
+    return kind->length(*this, p, avail);
+  }
+  bool SingleByte() const { return kind->maxLength == 1; }
+};
+
+// All sets, in table order.
+std::size_t CharsetCount();
+const CharsetDef& CharsetDefAt(std::size_t i);
+// The set of an Oracle name (exact upper-case name), or null.
+const CharsetDef* FindCharset(std::string_view name);
+// The ready set of a definition, built once (thread-safe).
+const Charset& LoadCharset(const CharsetDef& def);
+
+}  // namespace quornls

@@ -1,0 +1,60 @@
+// Building a set's tables when a language first names it: the lead and trail bytes of its
+// structure, and the class of every byte as a character of its own.
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <quor/nls/nls.h>
+
+#include "charset_internal.h"
+#include "unicode_internal.h"
+
+namespace quornls {
+namespace {
+
+void MarkRanges(std::array<bool, 256>& table, const ByteRange* ranges, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    for (unsigned b = ranges[i].first; b <= ranges[i].last; ++b) table[b] = true;
+  }
+}
+
+std::uint16_t ClassOf(std::int32_t cp) {
+  if (cp < 0) return 0;
+  std::uint16_t flags = 0;
+  if (IsUnicodeDigit(cp)) flags |= kNlsDigit;
+  if (IsUnicodeSpace(cp)) flags |= kNlsSpace;
+  if (IsUnicodeLetter(cp)) flags |= kNlsLetter;
+  return flags;
+}
+
+std::unique_ptr<Charset> Build(const CharsetDef& def, unsigned index) {
+  auto cs = std::make_unique<Charset>();
+  cs->def = &def;
+  cs->kind = def.kind;
+  cs->index = index;
+  MarkRanges(cs->lead, def.leads, def.leadCount);
+  MarkRanges(cs->trail, def.trails, def.trailCount);
+  for (unsigned b = 1; b < 256; ++b) {
+    const unsigned char byte = static_cast<unsigned char>(b);
+    const unsigned lead = cs->kind->leadLength(*cs, byte);
+    if (lead > 1) {
+      cs->classes[b] = static_cast<std::uint16_t>(lead - 1 > 3 ? 3 : lead - 1);
+    } else {
+      cs->classes[b] = ClassOf(b < 0x80 ? static_cast<std::int32_t>(b) : DecodeChar(*cs, &byte, 1));
+    }
+  }
+  return cs;
+}
+
+}  // namespace
+
+const Charset& LoadCharset(const CharsetDef& def) {
+  static std::mutex mutex;
+  static std::vector<std::unique_ptr<Charset>> loaded(CharsetCount());
+  const unsigned index = static_cast<unsigned>(&def - &CharsetDefAt(0));
+  std::lock_guard<std::mutex> lock(mutex);
+  if (!loaded[index]) loaded[index] = Build(def, index);
+  return *loaded[index];
+}
+
+}  // namespace quornls

@@ -1,0 +1,61 @@
+// UTF-8 (AL32UTF8, well-formed sequences of up to four bytes) and Oracle's UTF8, which is
+// CESU-8: sequences of up to three bytes, a supplementary character being two surrogate
+// halves of three bytes each, which count as two characters.
+#include <array>
+
+#include "charset_internal.h"
+#include "charset_walk.h"
+
+namespace quornls {
+namespace {
+
+// What a lead byte needs: the length of its sequence and the range of its second byte (the
+// later bytes are always 80-BF). Length 1: the byte stands alone.
+struct Lead {
+  unsigned char length = 1;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+};
+
+constexpr std::array<Lead, 256> MakeLeads(bool cesu) {
+  std::array<Lead, 256> t{};
+  for (int b = 0xC2; b <= 0xDF; ++b) t[b].length = 2;
+  for (int b = 0xE0; b <= 0xEF; ++b) t[b].length = 3;
+  t[0xE0].low = 0xA0;
+  if (!cesu) {
+    t[0xED].high = 0x9F;
+    for (int b = 0xF0; b <= 0xF4; ++b) t[b].length = 4;
+    t[0xF0].low = 0x90;
+    t[0xF4].high = 0x8F;
+  }
+  return t;
+}
+
+constexpr std::array<Lead, 256> kUtf8Leads = MakeLeads(false);
+constexpr std::array<Lead, 256> kCesu8Leads = MakeLeads(true);
+
+constexpr bool IsTrail(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+template <const std::array<Lead, 256>& Leads>
+std::size_t Length(const Charset&, const unsigned char* p, std::size_t avail) {
+  const Lead& lead = Leads[p[0]];
+  if (lead.length == 1 || avail < lead.length) return 1;
+  if (p[1] < lead.low || p[1] > lead.high) return 1;
+  if (lead.length >= 3 && !IsTrail(p[2])) return 1;
+  if (lead.length == 4 && !IsTrail(p[3])) return 1;
+  return lead.length;
+}
+
+template <const std::array<Lead, 256>& Leads>
+unsigned LeadLength(const Charset&, unsigned char b) {
+  return Leads[b].length;
+}
+
+}  // namespace
+
+const CharsetKind kUtf8Kind = {Length<kUtf8Leads>, CountWith<Length<kUtf8Leads>>,
+                               SpanWith<Length<kUtf8Leads>>, LeadLength<kUtf8Leads>, 4};
+const CharsetKind kCesu8Kind = {Length<kCesu8Leads>, CountWith<Length<kCesu8Leads>>,
+                                SpanWith<Length<kCesu8Leads>>, LeadLength<kCesu8Leads>, 3};
+
+}  // namespace quornls

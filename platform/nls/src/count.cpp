@@ -1,0 +1,21 @@
+// Measuring whole texts: characters in a byte count and bytes of a character count.
+#include <cstring>
+
+#include "language_internal.h"
+
+using namespace quornls;
+
+std::size_t NlsCharsToBytes(const char* text, std::size_t n, const lxhnd* h, lxglo*) {
+  if (text == nullptr) return 0;
+  const Charset& cs = CharsetOf(h);
+  return cs.kind->span(cs, reinterpret_cast<const unsigned char*>(text), n);
+}
+
+std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxglo*) {
+  if (text == nullptr) return 0;
+  // Counting may read every byte it is given, so a text given without a length is measured
+  // first.
+  if (n == kNlsNoLimit) n = std::strlen(text);
+  const Charset& cs = CharsetOf(h);
+  return cs.kind->count(cs, reinterpret_cast<const unsigned char*>(text), n);
+}

@@ -1,0 +1,68 @@
+#include "nls_test_util.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace nlstest {
+
+const std::vector<std::string>& AllCharsets() {
+  static const std::vector<std::string> all = {
+      "AL32UTF8",      "UTF8",          "US7ASCII",      "WE8ISO8859P1",  "WE8ISO8859P15",
+      "WE8MSWIN1252",  "EE8MSWIN1250",  "CL8MSWIN1251",  "EL8MSWIN1253",  "TR8MSWIN1254",
+      "IW8MSWIN1255",  "AR8MSWIN1256",  "BLT8MSWIN1257", "VN8MSWIN1258",  "CL8KOI8R",
+      "TH8TISASCII",   "JA16SJIS",      "JA16SJISTILDE", "JA16EUC",       "JA16EUCTILDE",
+      "ZHS16GBK",      "ZHS32GB18030",  "ZHT16BIG5",     "ZHT16MSWIN950", "ZHT16HKSCS",
+      "KO16MSWIN949",  "KO16KSC5601"};
+  return all;
+}
+
+lxhnd* Lang(const std::string& charset) {
+  if (charset.empty()) return NlsLoadLanguage(std::getenv("NLS_LANG"));
+  return NlsLoadLanguage(("AMERICAN_AMERICA." + charset).c_str());
+}
+
+lxglo* Global(lxhnd* h) { return NlsCreateGlobal(h); }
+
+std::string Hex(std::string_view hex) {
+  std::string out;
+  int half = -1;
+  for (char c : hex) {
+    if (c == ' ') continue;
+    const int v = (c >= '0' && c <= '9')   ? c - '0'
+                  : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                  : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                           : -1;
+    if (v < 0) throw std::invalid_argument("bad hex digit in test data");
+    if (half < 0) {
+      half = v;
+    } else {
+      out.push_back(static_cast<char>(half * 16 + v));
+      half = -1;
+    }
+  }
+  if (half >= 0) throw std::invalid_argument("odd number of hex digits in test data");
+  return out;
+}
+
+TailText::TailText(std::string_view bytes, bool withNul) : size_(bytes.size()) {
+  const std::size_t total = bytes.size() + (withNul ? 1 : 0);
+  block_ = std::make_unique<unsigned char[]>(total == 0 ? 1 : total);
+  offset_ = total == 0 ? 1 : 0;
+  if (!bytes.empty()) std::memcpy(block_.get(), bytes.data(), bytes.size());
+  if (withNul) block_[bytes.size()] = 0;
+}
+
+std::size_t StepCount(lxhnd* h, const void* text, std::size_t n) {
+  lxglo* g = Global(h);
+  NlsCursor c;
+  NlsCursorOpen(text, n, &c, h, g, 1);
+  std::size_t chars = 0;
+  while (NlsCursorCharLength(&c) != 0) {
+    NlsCursorNext(&c, g);
+    ++chars;
+  }
+  return chars;
+}
+
+}  // namespace nlstest
