@@ -176,7 +176,7 @@ std::unique_ptr<CaseMap> BuildUtf8(const lxhnd* h, Direction d, bool turkish) {
     // keeps its bytes rather than grow past what the table promises.
     if (U16_IS_SURROGATE(c) || m > 0xFFFF || U16_IS_SURROGATE(m)) m = c;
     map->bmp[c] = static_cast<std::uint16_t>(m);
-    if (c >= 0x80) growth = std::max(growth, CeilRatio(Utf8Length(m), Utf8Length(c)));
+    if (c >= 0x80 && !U16_IS_SURROGATE(c)) growth = std::max(growth, CeilRatio(Utf8Length(m), Utf8Length(c)));
   }
   map->growth = growth;
   return map;
