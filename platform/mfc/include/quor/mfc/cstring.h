@@ -1,0 +1,116 @@
+// CString: a byte string with MFC's value semantics over a reference-counted buffer.
+//
+// Copies share one buffer until one of them is written to; every write first takes a
+// private copy. The stored length is kept apart from the terminating NUL, so the stored
+// bytes may hold NULs of their own. Allocation failures raise CMemoryException*.
+#pragma once
+
+#include <cstdarg>
+
+#include <quor/mfc/types.h>
+
+struct CStringData;
+
+class CString {
+ public:
+  CString() noexcept;
+  CString(const CString& other);
+  CString(CString&& other) noexcept;
+  CString(LPCTSTR text);                       // null reads as the empty string
+  CString(LPCTSTR text, int length);           // exactly length bytes, NULs included
+  explicit CString(TCHAR ch, int repeat = 1);  // ch repeated
+  CString(const unsigned char* text);
+  ~CString();
+
+  const CString& operator=(const CString& other);
+  const CString& operator=(CString&& other) noexcept;
+  const CString& operator=(LPCTSTR text);
+  const CString& operator=(TCHAR ch);
+  const CString& operator=(const unsigned char* text);
+
+  const CString& operator+=(const CString& other);
+  const CString& operator+=(LPCTSTR text);
+  const CString& operator+=(TCHAR ch);
+
+  int GetLength() const;
+  BOOL IsEmpty() const;
+  void Empty();
+
+  // Bytes outside 0..GetLength()-1 read as NUL and are never written.
+  TCHAR GetAt(int index) const;
+  TCHAR operator[](int index) const;
+  void SetAt(int index, TCHAR ch);
+
+  // Never null: an empty string gives "".
+  operator LPCTSTR() const { return m_pchData; }
+  LPCTSTR GetString() const { return m_pchData; }
+
+  // Byte comparison up to the first NUL, as strcmp.
+  int Compare(LPCTSTR text) const;
+
+  // Byte offset of the first match at or after start, before the first NUL; -1 for none.
+  int Find(TCHAR ch, int start = 0) const;
+  int Find(LPCTSTR sub, int start = 0) const;
+
+  // Direct access: room for minLength bytes and a NUL, holding the current text, owned by
+  // this string alone until ReleaseBuffer sets the new length (-1: up to the first NUL).
+  LPTSTR GetBuffer(int minLength);
+  LPTSTR GetBufferSetLength(int length);
+  void ReleaseBuffer(int newLength = -1);
+  void FreeExtra();
+  int GetAllocLength() const;
+  // A locked buffer is never shared; copies of the string take copies of it.
+  LPTSTR LockBuffer();
+  void UnlockBuffer();
+
+  // A new OLE string holding the text, each byte taken as the Latin-1 character of that
+  // value; the caller frees it with SysFreeString.
+  BSTR AllocSysString() const;
+
+  // printf formatting of any length. A format that would write through an argument (%n)
+  // is refused, and so is one the C library cannot format: the string becomes empty.
+  void Format(LPCTSTR format, ...) __attribute__((format(printf, 2, 3)));
+  void Format(UINT formatId, ...);
+  void FormatV(LPCTSTR format, std::va_list args) __attribute__((format(printf, 2, 0)));
+
+  // The text of the string resource id (see AfxSetStringResource); FALSE, and the string
+  // unchanged, when there is none.
+  BOOL LoadString(UINT id);
+
+  friend CString operator+(const CString& a, const CString& b);
+  friend CString operator+(const CString& a, LPCTSTR b);
+  friend CString operator+(LPCTSTR a, const CString& b);
+  friend CString operator+(const CString& a, TCHAR b);
+  friend CString operator+(TCHAR a, const CString& b);
+
+ private:
+  CStringData* GetData() const;
+  bool IsShared() const;
+  void Attach(CStringData* data);
+  void Release();
+  void ShareFrom(const CString& other);
+  void AssignCopy(const char* text, int length);
+  void Append(const char* text, int length);
+  static CString Concat(const char* a, int lengthA, const char* b, int lengthB);
+
+  LPTSTR m_pchData;
+};
+
+bool operator==(const CString& a, const CString& b);
+bool operator==(const CString& a, LPCTSTR b);
+bool operator==(LPCTSTR a, const CString& b);
+bool operator!=(const CString& a, const CString& b);
+bool operator!=(const CString& a, LPCTSTR b);
+bool operator!=(LPCTSTR a, const CString& b);
+bool operator<(const CString& a, const CString& b);
+bool operator<(const CString& a, LPCTSTR b);
+bool operator<(LPCTSTR a, const CString& b);
+bool operator>(const CString& a, const CString& b);
+bool operator>(const CString& a, LPCTSTR b);
+bool operator>(LPCTSTR a, const CString& b);
+bool operator<=(const CString& a, const CString& b);
+bool operator<=(const CString& a, LPCTSTR b);
+bool operator<=(LPCTSTR a, const CString& b);
+bool operator>=(const CString& a, const CString& b);
+bool operator>=(const CString& a, LPCTSTR b);
+bool operator>=(LPCTSTR a, const CString& b);

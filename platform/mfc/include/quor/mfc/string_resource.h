@@ -1,0 +1,9 @@
+// The application's string table, which CString::LoadString and the AfxMessageBox form with a
+// prompt id read. There are no resource sections on Linux: the application fills the table.
+#pragma once
+
+#include <quor/mfc/types.h>
+
+// Sets the text of a string id (copied); a null text removes the id.
+void AfxSetStringResource(UINT id, LPCTSTR text);
+void AfxClearStringResources();

@@ -1,0 +1,358 @@
+#include <quor/mfc/cstring.h>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include <quor/mfc/exception.h>
+
+// The header in front of every string's bytes. refs counts the CStrings sharing the block;
+// -1 marks a locked block, which has one owner and is never shared.
+struct CStringData {
+  std::atomic<int> refs;
+  int length;    // stored bytes, without the terminating NUL
+  int capacity;  // bytes the block holds before its terminator
+
+  char* text() { return reinterpret_cast<char*>(this + 1); }
+};
+
+namespace {
+
+// The one empty string every empty CString points to. It is constant-initialised, so
+// strings built before any static constructor runs still find it, and it is never written.
+struct NilBlock {
+  CStringData header;
+  char text[1];
+};
+constinit NilBlock g_nil = {{{0}, 0, 0}, {'\0'}};
+
+CStringData* Nil() { return &g_nil.header; }
+
+CStringData* Alloc(int capacity) {
+  if (capacity < 0) AfxThrowMemoryException();
+  void* raw = std::malloc(sizeof(CStringData) + static_cast<std::size_t>(capacity) + 1);
+  if (raw == nullptr) AfxThrowMemoryException();
+  auto* d = new (raw) CStringData{{1}, 0, capacity};
+  d->text()[0] = '\0';
+  return d;
+}
+
+void Free(CStringData* d) {
+  d->~CStringData();
+  std::free(d);
+}
+
+void SetLength(CStringData* d, int length) {
+  d->length = length;
+  d->text()[length] = '\0';
+}
+
+int CheckedSum(int a, int b) {
+  if (b > INT_MAX - a) AfxThrowMemoryException();
+  return a + b;
+}
+
+int StrLength(const char* text) {
+  const std::size_t n = std::strlen(text);
+  if (n > static_cast<std::size_t>(INT_MAX)) AfxThrowMemoryException();
+  return static_cast<int>(n);
+}
+
+}  // namespace
+
+// ---- Buffer ownership -----------------------------------------------------------------------
+
+CStringData* CString::GetData() const { return reinterpret_cast<CStringData*>(m_pchData) - 1; }
+
+bool CString::IsShared() const {
+  const CStringData* d = GetData();
+  return d != Nil() && d->refs.load(std::memory_order_acquire) > 1;
+}
+
+void CString::Attach(CStringData* data) { m_pchData = data->text(); }
+
+void CString::Release() {
+  CStringData* d = GetData();
+  m_pchData = g_nil.text;
+  if (d == Nil()) return;
+  if (d->refs.load(std::memory_order_relaxed) < 0 ||
+      d->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    Free(d);
+  }
+}
+
+// Expects this string to hold no buffer.
+void CString::ShareFrom(const CString& other) {
+  CStringData* d = other.GetData();
+  if (d == Nil()) return;
+  if (d->refs.load(std::memory_order_relaxed) < 0) {
+    AssignCopy(other.m_pchData, d->length);
+    return;
+  }
+  d->refs.fetch_add(1, std::memory_order_relaxed);
+  m_pchData = other.m_pchData;
+}
+
+// text may point into this string's own buffer: the old buffer is released only after the
+// bytes have been copied out of it.
+void CString::AssignCopy(const char* text, int length) {
+  CStringData* d = GetData();
+  if (d != Nil() && !IsShared() && d->capacity >= length) {
+    std::memmove(d->text(), text, static_cast<std::size_t>(length));
+    SetLength(d, length);
+    return;
+  }
+  if (length == 0) {
+    Release();
+    return;
+  }
+  CStringData* fresh = Alloc(length);
+  std::memcpy(fresh->text(), text, static_cast<std::size_t>(length));
+  SetLength(fresh, length);
+  Release();
+  Attach(fresh);
+}
+
+// Growth is geometric, so that a string built by many appends is copied a bounded number of
+// times per byte. text may point into this string's own buffer (s += s).
+void CString::Append(const char* text, int length) {
+  if (length <= 0) return;
+  CStringData* d = GetData();
+  const int old = d->length;
+  const int need = CheckedSum(old, length);
+  if (d != Nil() && !IsShared() && d->capacity >= need) {
+    std::memmove(d->text() + old, text, static_cast<std::size_t>(length));
+    SetLength(d, need);
+    return;
+  }
+  const int grown = old > 0 ? old + std::min(old / 2, INT_MAX - old) : 0;
+  CStringData* fresh = Alloc(std::max(need, grown));
+  std::memcpy(fresh->text(), m_pchData, static_cast<std::size_t>(old));
+  std::memcpy(fresh->text() + old, text, static_cast<std::size_t>(length));
+  SetLength(fresh, need);
+  Release();
+  Attach(fresh);
+}
+
+CString CString::Concat(const char* a, int lengthA, const char* b, int lengthB) {
+  CString result;
+  const int total = CheckedSum(lengthA, lengthB);
+  if (total == 0) return result;
+  CStringData* d = Alloc(total);
+  std::memcpy(d->text(), a, static_cast<std::size_t>(lengthA));
+  std::memcpy(d->text() + lengthA, b, static_cast<std::size_t>(lengthB));
+  SetLength(d, total);
+  result.Attach(d);
+  return result;
+}
+
+// ---- Construction and assignment ------------------------------------------------------------
+
+CString::CString() noexcept : m_pchData(g_nil.text) {}
+
+CString::CString(const CString& other) : CString() { ShareFrom(other); }
+
+CString::CString(CString&& other) noexcept : m_pchData(other.m_pchData) {
+  other.m_pchData = g_nil.text;
+}
+
+CString::CString(LPCTSTR text) : CString() {
+  if (text != nullptr) AssignCopy(text, StrLength(text));
+}
+
+CString::CString(LPCTSTR text, int length) : CString() {
+  if (text != nullptr && length > 0) AssignCopy(text, length);
+}
+
+CString::CString(TCHAR ch, int repeat) : CString() {
+  if (repeat <= 0) return;
+  CStringData* d = Alloc(repeat);
+  std::memset(d->text(), ch, static_cast<std::size_t>(repeat));
+  SetLength(d, repeat);
+  Attach(d);
+}
+
+CString::CString(const unsigned char* text) : CString(reinterpret_cast<LPCTSTR>(text)) {}
+
+CString::~CString() { Release(); }
+
+const CString& CString::operator=(const CString& other) {
+  if (m_pchData == other.m_pchData) return *this;
+  const bool locked = GetData() != Nil() && GetData()->refs.load(std::memory_order_relaxed) < 0;
+  if (locked) {
+    AssignCopy(other.m_pchData, other.GetLength());
+  } else {
+    // The share (or copy, from a locked buffer) is taken before this string lets go of its
+    // own, so a failure leaves the string as it was.
+    CString copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+const CString& CString::operator=(CString&& other) noexcept {
+  if (this != &other) {
+    Release();
+    m_pchData = other.m_pchData;
+    other.m_pchData = g_nil.text;
+  }
+  return *this;
+}
+
+const CString& CString::operator=(LPCTSTR text) {
+  if (text == nullptr) {
+    AssignCopy("", 0);
+  } else {
+    AssignCopy(text, StrLength(text));
+  }
+  return *this;
+}
+
+const CString& CString::operator=(TCHAR ch) {
+  AssignCopy(&ch, 1);
+  return *this;
+}
+
+const CString& CString::operator=(const unsigned char* text) {
+  return *this = reinterpret_cast<LPCTSTR>(text);
+}
+
+const CString& CString::operator+=(const CString& other) {
+  Append(other.m_pchData, other.GetLength());
+  return *this;
+}
+
+const CString& CString::operator+=(LPCTSTR text) {
+  if (text != nullptr) Append(text, StrLength(text));
+  return *this;
+}
+
+const CString& CString::operator+=(TCHAR ch) {
+  Append(&ch, 1);
+  return *this;
+}
+
+CString operator+(const CString& a, const CString& b) {
+  return CString::Concat(a, a.GetLength(), b, b.GetLength());
+}
+CString operator+(const CString& a, LPCTSTR b) {
+  if (b == nullptr) b = "";
+  return CString::Concat(a, a.GetLength(), b, StrLength(b));
+}
+CString operator+(LPCTSTR a, const CString& b) {
+  if (a == nullptr) a = "";
+  return CString::Concat(a, StrLength(a), b, b.GetLength());
+}
+CString operator+(const CString& a, TCHAR b) { return CString::Concat(a, a.GetLength(), &b, 1); }
+CString operator+(TCHAR a, const CString& b) { return CString::Concat(&a, 1, b, b.GetLength()); }
+
+// ---- Length and bytes -----------------------------------------------------------------------
+
+int CString::GetLength() const { return GetData()->length; }
+BOOL CString::IsEmpty() const { return GetLength() == 0 ? TRUE : FALSE; }
+void CString::Empty() { Release(); }
+
+TCHAR CString::GetAt(int index) const {
+  return index >= 0 && index < GetLength() ? m_pchData[index] : '\0';
+}
+
+TCHAR CString::operator[](int index) const { return GetAt(index); }
+
+void CString::SetAt(int index, TCHAR ch) {
+  if (index < 0 || index >= GetLength()) return;
+  GetBuffer(0)[index] = ch;
+}
+
+// ---- Comparison and search ------------------------------------------------------------------
+
+int CString::Compare(LPCTSTR text) const { return std::strcmp(m_pchData, text ? text : ""); }
+
+int CString::Find(TCHAR ch, int start) const {
+  if (ch == '\0') return -1;
+  start = std::max(start, 0);
+  if (start > GetLength()) return -1;
+  const char* hit = std::strchr(m_pchData + start, ch);
+  return hit ? static_cast<int>(hit - m_pchData) : -1;
+}
+
+int CString::Find(LPCTSTR sub, int start) const {
+  if (sub == nullptr) return -1;
+  start = std::max(start, 0);
+  if (start > GetLength()) return -1;
+  const char* hit = std::strstr(m_pchData + start, sub);
+  return hit ? static_cast<int>(hit - m_pchData) : -1;
+}
+
+#define QUOR_CSTRING_COMPARISON(op)                                                         \
+  bool operator op(const CString& a, const CString& b) { return a.Compare(b) op 0; }        \
+  bool operator op(const CString& a, LPCTSTR b) { return a.Compare(b) op 0; }               \
+  bool operator op(LPCTSTR a, const CString& b) { return 0 op b.Compare(a); }
+QUOR_CSTRING_COMPARISON(==)
+QUOR_CSTRING_COMPARISON(!=)
+QUOR_CSTRING_COMPARISON(<)
+QUOR_CSTRING_COMPARISON(>)
+QUOR_CSTRING_COMPARISON(<=)
+QUOR_CSTRING_COMPARISON(>=)
+#undef QUOR_CSTRING_COMPARISON
+
+// ---- Direct buffer access -------------------------------------------------------------------
+
+LPTSTR CString::GetBuffer(int minLength) {
+  minLength = std::max(minLength, 0);
+  CStringData* d = GetData();
+  if (d == Nil() || IsShared() || d->capacity < minLength) {
+    const int old = d->length;
+    CStringData* fresh = Alloc(std::max(minLength, old));
+    std::memcpy(fresh->text(), m_pchData, static_cast<std::size_t>(old) + 1);
+    fresh->length = old;
+    Release();
+    Attach(fresh);
+  }
+  return m_pchData;
+}
+
+LPTSTR CString::GetBufferSetLength(int length) {
+  length = std::max(length, 0);
+  GetBuffer(length);
+  SetLength(GetData(), length);
+  return m_pchData;
+}
+
+void CString::ReleaseBuffer(int newLength) {
+  if (GetData() == Nil()) return;
+  if (IsShared()) GetBuffer(0);
+  CStringData* d = GetData();
+  if (newLength < 0) {
+    newLength = static_cast<int>(strnlen(d->text(), static_cast<std::size_t>(d->capacity)));
+  }
+  SetLength(d, std::min(newLength, d->capacity));
+}
+
+void CString::FreeExtra() {
+  CStringData* d = GetData();
+  if (d == Nil() || IsShared() || d->capacity == d->length) return;
+  CStringData* fresh = Alloc(d->length);
+  std::memcpy(fresh->text(), d->text(), static_cast<std::size_t>(d->length) + 1);
+  fresh->length = d->length;
+  fresh->refs.store(d->refs.load(std::memory_order_relaxed), std::memory_order_relaxed);
+  Release();
+  Attach(fresh);
+}
+
+int CString::GetAllocLength() const { return GetData()->capacity; }
+
+LPTSTR CString::LockBuffer() {
+  GetBuffer(0);
+  GetData()->refs.store(-1, std::memory_order_relaxed);
+  return m_pchData;
+}
+
+void CString::UnlockBuffer() {
+  CStringData* d = GetData();
+  if (d != Nil() && d->refs.load(std::memory_order_relaxed) < 0) {
+    d->refs.store(1, std::memory_order_relaxed);
+  }
+}
