@@ -12,13 +12,14 @@ namespace {
 // What a lead byte needs: the length of its sequence and the range of its second byte (the
 // later bytes are always 80-BF). Length 1: the byte stands alone.
 struct Lead {
-  unsigned char length = 1;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
+  unsigned char length;
+  unsigned char low;
+  unsigned char high;
 };
 
 constexpr std::array<Lead, 256> MakeLeads(bool cesu) {
   std::array<Lead, 256> t{};
+  for (Lead& lead : t) lead = {1, 0x80, 0xBF};
   for (int b = 0xC2; b <= 0xDF; ++b) t[b].length = 2;
   for (int b = 0xE0; b <= 0xEF; ++b) t[b].length = 3;
   t[0xE0].low = 0xA0;

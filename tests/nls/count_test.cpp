@@ -1,0 +1,140 @@
+// Counting characters and measuring character prefixes: the counts are those of stepping a
+// cursor, on exactly the bytes where a byte-wise count goes wrong, malformed ones included.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "nls_test_util.h"
+
+namespace {
+
+using nlstest::Hex;
+
+struct CountCase {
+  const char* charset;
+  const char* bytes;  // hexadecimal
+  std::size_t chars;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.charset << " [" << c.bytes << "]"; }
+
+const CountCase kCountCases[] = {
+    // Shift-JIS: trail bytes 5C '\', 7C '|', 40 '@', 5B '[' belong to their character.
+    {"JA16SJIS", "83 5c 95 7c 81 40 83 5b", 4},
+    {"JA16SJIS", "41 b1 df 42", 4},          // half-width kana are single bytes
+    {"JA16SJIS", "81", 1},                   // lone lead byte at the end
+    {"JA16SJIS", "81 20 41", 3},             // lead byte with a bad trail byte
+    {"JA16SJIS", "81 7f 81 fd", 4},          // 7F and FD are no trail bytes
+    {"JA16SJIS", "a0 fd fe ff 80", 5},       // no lead bytes
+    {"JA16SJISTILDE", "82 a0 5c", 2},
+    // UTF-8
+    {"AL32UTF8", "e6 97 a5 e6 9c ac", 2},
+    {"AL32UTF8", "c3 a9 41", 2},
+    {"AL32UTF8", "f0 9f 98 80 21", 2},
+    {"AL32UTF8", "e6 97", 2},                // truncated
+    {"AL32UTF8", "80 bf", 2},                // lone continuation bytes
+    {"AL32UTF8", "c0 80 c1 bf", 4},          // overlong two-byte forms
+    {"AL32UTF8", "e0 80 80", 3},             // overlong three-byte form
+    {"AL32UTF8", "ed a0 80", 3},             // surrogate
+    {"AL32UTF8", "f4 90 80 80", 4},          // beyond U+10FFFF
+    {"AL32UTF8", "f5 80 80 80 ff", 5},
+    {"AL32UTF8", "e2 82 41", 3},             // bad third byte
+    {"AL32UTF8", "f0 9f 98", 3},
+    // CESU-8: supplementary characters are two surrogate halves of three bytes.
+    {"UTF8", "ed a0 bd ed b8 80", 2},
+    {"UTF8", "f0 9f 98 80", 4},
+    {"UTF8", "e6 97 a5", 1},
+    // GB18030: two- and four-byte forms.
+    {"ZHS32GB18030", "81 30 81 30", 1},
+    {"ZHS32GB18030", "94 39 fc 36 41", 2},
+    {"ZHS32GB18030", "d6 d0 81 40", 2},
+    {"ZHS32GB18030", "81 30 81", 3},         // four-byte form cut short
+    {"ZHS32GB18030", "81 30 41 30", 4},
+    {"ZHS32GB18030", "80 ff", 2},
+    {"ZHS16GBK", "d6 d0 80 81 40", 3},
+    {"ZHS16GBK", "81 30", 2},                // GBK has no four-byte form
+    // EUC-JP: SS2 and SS3.
+    {"JA16EUC", "8f a1 a1 8e b1 c6 fc", 3},
+    {"JA16EUC", "8f a1 41", 3},
+    {"JA16EUC", "8e e0", 2},                 // SS2 takes only A1-DF
+    {"JA16EUCTILDE", "a1 c1 41", 2},
+    // Big5 family, UHC, EUC-KR.
+    {"ZHT16BIG5", "b3 5c a4 40", 2},
+    {"ZHT16BIG5", "a4 80", 2},               // 80 is no Big5 trail byte
+    {"ZHT16MSWIN950", "a4 a4", 1},
+    {"ZHT16HKSCS", "88 40 a4 a4", 2},
+    {"KO16MSWIN949", "81 41 81 5b b0 a1", 4},
+    {"KO16KSC5601", "b0 a1 b0 41", 3},
+    // Single-byte sets.
+    {"WE8MSWIN1252", "e9 80 ff", 3},
+    {"US7ASCII", "41 80 ff", 3},
+};
+
+class CountTest : public testing::TestWithParam<CountCase> {};
+
+TEST_P(CountTest, CountsWhatTheCursorSteps) {
+  const CountCase& c = GetParam();
+  lxhnd* h = nlstest::Lang(c.charset);
+  lxglo* g = nlstest::Global(h);
+  const std::string bytes = Hex(c.bytes);
+  nlstest::TailText text(bytes, true);
+  EXPECT_EQ(NlsBytesToChars(text.c_str(), bytes.size(), h, g), c.chars);
+  EXPECT_EQ(NlsBytesToChars(text.c_str(), kNlsNoLimit, h, g), c.chars);
+  EXPECT_EQ(nlstest::StepCount(h, text.data(), bytes.size()), c.chars);
+  // Every prefix: a sequence cut by the count is characters of one byte each.
+  for (std::size_t n = 0; n <= bytes.size(); ++n) {
+    nlstest::TailText prefix(bytes.substr(0, n));
+    EXPECT_EQ(NlsBytesToChars(prefix.c_str(), n, h, g), nlstest::StepCount(h, prefix.data(), n))
+        << n;
+  }
+  // Prefixes in characters end where the cursor stands after that many steps.
+  NlsCursor cur;
+  NlsCursorOpen(text.data(), kNlsNoLimit, &cur, h, g, 1);
+  for (std::size_t k = 0; k <= c.chars + 1; ++k) {
+    EXPECT_EQ(NlsCharsToBytes(text.c_str(), k, h, g), std::min(cur.pos, bytes.size())) << k;
+    NlsCursorNext(&cur, g);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, CountTest, testing::ValuesIn(kCountCases));
+
+TEST(Count, StopsAtTheNul) {
+  lxhnd* h = nlstest::Lang("JA16SJIS");
+  lxglo* g = nlstest::Global(h);
+  const std::string bytes = Hex("41 81 00 40 42");
+  EXPECT_EQ(NlsBytesToChars(bytes.data(), bytes.size(), h, g), 2u);
+  EXPECT_EQ(NlsCharsToBytes(bytes.data(), 10, h, g), 2u);
+  lxhnd* single = nlstest::Lang("WE8MSWIN1252");
+  EXPECT_EQ(NlsBytesToChars(bytes.data(), bytes.size(), single, g), 2u);
+  EXPECT_EQ(NlsCharsToBytes(bytes.data(), 10, single, g), 2u);
+}
+
+// Long texts of every set, built from a sample with lead and trail bytes in every position
+// of a machine word, count the same as stepping: no fast path loses its way.
+TEST(Count, LongTextsOfEverySetAgreeWithStepping) {
+  const char* samples[] = {
+      "日本語のテキスト, naïve café ソ表\\~ 😀 x",
+      "Grüße, Привет мир, Καλημέρα; 中文文本 한국어 텍스트 ",
+      "abcdefghijklmnopqrstuvwxyz0123456789 ",
+  };
+  for (const std::string& cs : nlstest::AllCharsets()) {
+    lxhnd* h = nlstest::Lang(cs);
+    lxglo* g = nlstest::Global(h);
+    std::string sample;
+    for (const char* s : samples) {
+      std::string enc;
+      NlsFromUtf8(h, s, enc);
+      sample += enc;
+    }
+    sample += Hex("81 e6 97 80 f0 9f 98 8f a1 8e 94 39");  // malformed in most sets
+    std::string text;
+    for (std::size_t shift = 0; text.size() < (1u << 20); ++shift) {
+      text += sample.substr(shift % 7);
+    }
+    nlstest::TailText t(text);
+    EXPECT_EQ(NlsBytesToChars(t.c_str(), t.size(), h, g), nlstest::StepCount(h, t.data(), t.size()))
+        << cs;
+  }
+}
+
+}  // namespace
