@@ -1,0 +1,96 @@
+// QuorString's numbered messages: the facility map of open message files and the message
+// text, with or without its "XYZ-00042: " prefix.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "../module/nls_state.h"
+#include <quor/core/alloc.h>
+#include <quor/quorstring.h>
+
+namespace {
+
+constexpr const char kProduct[] = "TELMOR";
+constexpr int kFacilityMapBlockSize = 10;
+constexpr std::size_t kDigitsBufferSize = 256;
+
+std::int32_t HandleError(const void* handle) {
+  std::int32_t error;
+  std::memcpy(&error, static_cast<const char*>(handle) + kNlsMessageErrorOffset, sizeof error);
+  return error;
+}
+
+// The open message handle of facility, opening its file when the map has none yet. A failed
+// open leaves the map as it was, so the next call tries again.
+void* FacilityHandle(const char* facility) {
+  CMapStringToPtr*& map = QuorNlsState::facilities;
+  void* handle = nullptr;
+  if (map != nullptr && map->Lookup(facility, handle)) return handle;
+  if (map == nullptr) map = new (std::nothrow) CMapStringToPtr(kFacilityMapBlockSize);
+  if (map == nullptr) return nullptr;
+  handle = std::calloc(1, kNlsMessageBlockSize);
+  if (handle == nullptr) return nullptr;
+  int status = 0;
+  NlsMessageOpen(handle, kProduct, facility, 0, QuorNlsState::language, QuorNlsState::global,
+                 &status);
+  if (HandleError(handle) != 0) {
+    std::free(handle);
+    return nullptr;
+  }
+  map->SetAt(facility, handle);
+  return handle;
+}
+
+// The text alone, in a block of its own.
+char* PlainText(const char* text, std::size_t textLength) {
+  char* buf = static_cast<char*>(CoreAlloc(textLength + 1));
+  if (buf == nullptr) return nullptr;
+  NlsCopyBounded(buf, kNlsNoLimit, text, textLength, QuorNlsState::language, QuorNlsState::global);
+  buf[textLength] = '\0';
+  return buf;
+}
+
+// facility, "-", the number as the runtime writes it five digits wide, ": ", the text.
+char* PrefixedText(unsigned number, const char* facility, const char* text,
+                   std::size_t textLength) {
+  lxhnd* h = QuorNlsState::language;
+  lxglo* g = QuorNlsState::global;
+  char digits[kDigitsBufferSize] = {};
+  NlsCursor cursor;
+  NlsCursorOpen(digits, kDigitsBufferSize, &cursor, h, g, 1);
+  std::size_t d = NlsFormatNumber(&cursor, kDigitsBufferSize, number, 5, 0, g);
+  if (d >= kDigitsBufferSize) d = kDigitsBufferSize - 1;
+  NlsCursorClose(&cursor, g);
+  digits[d] = '\0';
+
+  const std::size_t facilityLength = std::strlen(facility);
+  const std::size_t size = facilityLength + textLength + d + 31;
+  char* buf = static_cast<char*>(CoreAllocZeroed(1, size));
+  if (buf == nullptr) return nullptr;
+  NlsCopyBounded(buf, kNlsNoLimit, facility, facilityLength, h, g);
+  NlsConcat(buf, "-", h, g);
+  NlsConcat(buf, digits, h, g);
+  NlsConcat(buf, ": ", h, g);
+  NlsConcat(buf, text, h, g);
+  buf[size - 1] = '\0';
+  return buf;
+}
+
+}  // namespace
+
+int QuorString::LoadMessage(unsigned int number, const char* facility, int withPrefix) {
+  if (facility == nullptr) return 0;
+  QUORSTR_REQUIRE_NLS(0);
+  void* handle = FacilityHandle(facility);
+  if (handle == nullptr) return 0;
+  const char* text = NlsMessageText(handle, number, 0, 0);
+  if (HandleError(handle) != 0 || text == nullptr) return 0;
+  const std::size_t textLength = std::strlen(text);
+  char* buf = withPrefix ? PrefixedText(number, facility, text, textLength)
+                         : PlainText(text, textLength);
+  if (buf == nullptr) return 0;
+  m_text = buf;
+  CoreFree(buf);
+  return 1;
+}

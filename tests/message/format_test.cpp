@@ -1,0 +1,190 @@
+// Formatting: Format through MFC, NLSFormat through the language formatter of the core
+// context's "LSF" service, and the formatter itself in languages other than the run's.
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <quor/core/alloc.h>
+#include <quor/core/context.h>
+#include <quor/core/printf_format.h>
+#include <quor/nls/nls.h>
+#include <quor/quor.h>
+
+#include "fresh_process.h"
+
+namespace {
+
+// The language formatter of an NLS_LANG value, reached word by word as the library reaches it.
+void* FormatterFor(const char* nlsLang) {
+  lxhnd* h = NlsLoadLanguage(nlsLang);
+  lslmc* core = CoreCreateContext(h);
+  auto* ops = reinterpret_cast<CoreOp* const*>(core)[1];
+  auto lookup = reinterpret_cast<CoreServiceLookup>(ops[kCoreServiceLookupOp]);
+  auto* service = static_cast<CoreOp*>(lookup(core, "LSF"));
+  if (service == nullptr) return nullptr;
+  auto make = reinterpret_cast<CoreFormatterFactory>(service[kCoreServiceFactoryWord]);
+  return make(service, h);
+}
+
+int FormatV(void* formatter, char* buf, std::size_t size, const char* format, std::va_list args) {
+  auto* ops = *static_cast<CoreOp**>(formatter);
+  return reinterpret_cast<CoreFormatOp>(ops[kCoreFormatOp])(formatter, buf, size, format, args);
+}
+
+std::string Formatted(void* formatter, const char* format, ...) {
+  char buf[256];
+  std::va_list args;
+  va_start(args, format);
+  FormatV(formatter, buf, sizeof buf, format, args);
+  va_end(args);
+  return buf;
+}
+
+// The formatter's result and the buffer after it, for a buffer of size bytes pre-filled 'X'.
+std::pair<int, std::string> RunSized(std::size_t size, const char* format, ...) {
+  static void* formatter = FormatterFor("AMERICAN_AMERICA.AL32UTF8");
+  char buf[16];
+  std::memset(buf, 'X', sizeof buf);
+  std::va_list args;
+  va_start(args, format);
+  const int n = FormatV(formatter, buf, size, format, args);
+  va_end(args);
+  return {n, std::string(buf, sizeof buf)};
+}
+
+TEST(LanguageFormatter, ConversionsWithTheLanguagesDecimalCharacter) {
+  void* de = FormatterFor("GERMAN_GERMANY.AL32UTF8");
+  void* us = FormatterFor("AMERICAN_AMERICA.AL32UTF8");
+  ASSERT_NE(de, nullptr);
+  ASSERT_NE(us, nullptr);
+  const std::pair<std::string, const char*> cases[] = {
+      {Formatted(de, "%d/%s", 7, "x"), "7/x"},
+      {Formatted(de, "%5.2f|%-6.1f|", 3.14159, 2.5), " 3,14|2,5   |"},
+      {Formatted(us, "%5.2f|%-6.1f|", 3.14159, 2.5), " 3.14|2.5   |"},
+      {Formatted(de, "%e %g %G", 1500.0, 0.5, 1e-10), "1,500000e+03 0,5 1E-10"},
+      {Formatted(de, "%Lf", 1.25L), "1,250000"},
+      {Formatted(FormatterFor("FRENCH_FRANCE.AL32UTF8"), "%.1f", 0.5), "0,5"},
+      {Formatted(FormatterFor("JAPANESE_JAPAN.AL32UTF8"), "%.1f", 0.5), "0.5"},
+      {Formatted(de, "%x %X %o %#x %u", 255u, 255u, 8u, 255u, 4000000000u), "ff FF 10 0xff 4000000000"},
+      {Formatted(de, "%hhd %hd %ld %lld %zu", 300, 70000, -5L, 123456789012LL, std::size_t{9}),
+       "44 4464 -5 123456789012 9"},
+      {Formatted(de, "%+d % d %05d %c%c", 3, 3, 42, 'o', 'k'), "+3  3 00042 ok"},
+      {Formatted(de, "[%*d] [%-*d] [%.*s]", 4, 9, 3, 1, 2, "abcdef"), "[   9] [1  ] [ab]"},
+      {Formatted(de, "%5s|%-5s|%.1s", "ab", "cd", "ef"), "   ab|cd   |e"},
+      {Formatted(de, "100%% %q %1$d|", 5), "100% %q %1$d|"},
+      {Formatted(de, "trailing %"), "trailing %"},
+  };
+  for (const auto& [got, want] : cases) EXPECT_EQ(got, want);
+}
+
+TEST(LanguageFormatter, WritesAtMostSizeBytesWithTheNul) {
+  EXPECT_EQ(RunSized(5, "%s-%d", "hello", 42), std::make_pair(8, std::string("hell\0XXXXXXXXXXX", 16)));
+  EXPECT_EQ(RunSized(9, "%s-%d", "hello", 42), std::make_pair(8, std::string("hello-42\0XXXXXXX", 16)));
+  EXPECT_EQ(RunSized(3, "%.1f", 12.5), std::make_pair(4, std::string("12\0XXXXXXXXXXXXX", 16)));
+  EXPECT_EQ(RunSized(1, "abc"), std::make_pair(3, std::string("\0XXXXXXXXXXXXXXX", 16)));
+  EXPECT_EQ(RunSized(0, "abc"), std::make_pair(3, std::string(16, 'X')));
+}
+
+// Every spelling of %n that some printf reads as one, and texts that only look like it.
+const char* const kWritingFormats[] = {
+    "%n", "%hhn", "%hn", "%ln", "%lln", "%jn", "%zn", "%tn", "%Ln", "%qn", "%Zn", "%5n",
+    "%-08.3n", "%*n", "%.*n", "%1$n", "%*1$n", "%'n", "%In", "%I64n", "%w32n", "%wf64n",
+    "abc%n", "%d%n", "%%%n"};
+const char* const kHarmlessFormats[] = {"%%n", "100%%", "%s and n", "n%", "%%%%n", "", "%d"};
+
+TEST(PercentN, RecognisedInEveryForm) {
+  for (const char* f : kWritingFormats) EXPECT_TRUE(CorePrintfWritesMemory(f)) << f;
+  for (const char* f : kHarmlessFormats) EXPECT_FALSE(CorePrintfWritesMemory(f)) << f;
+}
+
+TEST(PercentN, RefusedByTheFormatterNLSFormatAndTheMessageBox) {
+  for (const char* f : kWritingFormats) {
+    int target = 12345;
+    void* formatter = FormatterFor("AMERICAN_AMERICA.AL32UTF8");
+    EXPECT_EQ(Formatted(formatter, f, &target, &target, &target), "") << f;
+    QuorString s("before");
+    s.NLSFormat(f, &target, &target, &target);
+    EXPECT_EQ(std::string(s), "") << f;
+    EXPECT_EQ(target, 12345) << f;
+  }
+}
+
+TEST(NLSFormat, FormatsInTheProcessLanguage) {
+  // Every territory of the test runs (AMERICA, JAPAN, CHINA) writes '.' for decimals.
+  QuorString s;
+  s.NLSFormat("%d items at %.2f: %s", 3, 2.5, "ok");
+  EXPECT_STREQ(s, "3 items at 2.50: ok");
+}
+
+TEST(NLSFormat, BufferSizeBoundsTheText) {
+  const std::string big(200000, 'b');
+  QuorString s("kept");
+  s.SetFormatBufSize(0);
+  s.NLSFormat("%s", "anything");
+  EXPECT_STREQ(s, "kept");
+  s.SetFormatBufSize(6);
+  s.NLSFormat("%s", "abcdefgh");
+  EXPECT_STREQ(s, "abcde");
+  s.SetFormatBufSize(static_cast<unsigned>(big.size() + 1));
+  s.NLSFormat("%s", big.c_str());
+  EXPECT_EQ(std::string(s), big);
+  QuorString defaultSize;
+  defaultSize.NLSFormat("%s", big.c_str());
+  EXPECT_EQ(std::string(defaultSize), big.substr(0, 1023));
+}
+
+TEST(NLSFormat, AllocationFailureRaisesMemoryException) {
+  QuorString s("kept");
+  s.NLSFormat("warm up");  // the service and the formatter are had before the failure
+  CoreFailAllocationAfter(1);
+  bool thrown = false;
+  try {
+    s.NLSFormat("%d", 1);
+  } catch (CMemoryException* e) {
+    thrown = true;
+    e->Delete();
+  }
+  CoreFailAllocationAfter(0);
+  EXPECT_TRUE(thrown);
+  EXPECT_STREQ(s, "warm up");
+}
+
+TEST(NLSFormat, WithdrawnServiceLeavesTheTextAndIsAskedForAgain) {
+  QUOR_EXPECT_IN_FRESH_PROCESS([] {
+    CoreWithdrawFormattingService(true);
+    QuorString s("kept");
+    s.NLSFormat("%d", 1);
+    bool ok = std::strcmp(s, "kept") == 0;
+    s.NLSFormat("%d", 2);
+    ok = ok && std::strcmp(s, "kept") == 0;
+    CoreWithdrawFormattingService(false);
+    s.NLSFormat("%d", 3);
+    ok = ok && std::strcmp(s, "3") == 0;
+    return ok;
+  });
+}
+
+TEST(FormatBufSize, DefaultCopiesAndAssignment) {
+  QuorString s;
+  EXPECT_EQ(s.GetFormatBufSize(), 1024u);
+  s.SetFormatBufSize(4096);
+  EXPECT_EQ(s.GetFormatBufSize(), 4096u);
+  QuorString copy(s);
+  EXPECT_EQ(copy.GetFormatBufSize(), 1024u);
+  s = QuorString("other");
+  EXPECT_EQ(s.GetFormatBufSize(), 4096u);
+}
+
+TEST(Format, ThroughMfc) {
+  QuorString s("old");
+  s.Format("%d/%s", 7, "x");
+  EXPECT_STREQ(s, "7/x");
+  s.Format(0xFFF0u, 1, 2);  // no string resource has this identifier
+  EXPECT_STREQ(s, "");
+}
+
+}  // namespace
