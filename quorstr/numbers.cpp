@@ -56,7 +56,10 @@ void QuorString::HexToRaw(int* length, unsigned char** raw) {
   *length = static_cast<int>(chars / 2);
   // The four spare bytes hold the high half of a last, odd digit; all of them start at 0.
   const std::size_t size = chars / 2 + 4;
-  auto* buffer = static_cast<unsigned char*>(::operator new(size));
+  // The caller releases the buffer with the global operator delete; running out of memory is
+  // MFC's memory exception, as everywhere else in the library.
+  auto* buffer = static_cast<unsigned char*>(::operator new(size, std::nothrow));
+  if (buffer == nullptr) AfxThrowMemoryException();
   std::memset(buffer, 0, size);
   *raw = buffer;
   if (singleByte) {
