@@ -1,4 +1,4 @@
-// Character positions, pieces, searching and comparison on long texts, each beside a byte
+// Lengths, character positions, pieces, searching and comparison on long texts, each beside a byte
 // baseline over the same bytes: memchr, memmem, memcmp, a byte copy.
 #include <benchmark/benchmark.h>
 
@@ -23,6 +23,20 @@ const std::string& TextOf(const benchmark::State& state) {
 void SetBytes(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
+
+void GetLengthQuor(benchmark::State& state) {
+  const QuorString s(TextOf(state).c_str());
+  for (auto _ : state) benchmark::DoNotOptimize(s.GetLength());
+  SetBytes(state);
+}
+QUOR_BENCH_AS("get_length/quor", GetLengthQuor);
+
+void GetLengthStrlen(benchmark::State& state) {
+  const std::string& t = TextOf(state);
+  for (auto _ : state) benchmark::DoNotOptimize(std::strlen(t.c_str()));
+  SetBytes(state);
+}
+QUOR_BENCH_AS("get_length/strlen", GetLengthStrlen);
 
 void FindCharQuor(benchmark::State& state) {
   const QuorString s(TextOf(state).c_str());

@@ -48,8 +48,7 @@ inline QuorCharRun QuorLeadingRun(const char* text, const char* set, bool member
     return {n, n, text[n] == '\0'};
   }
   const QuorCharSet lookup(set);
-  std::size_t chars = 0;
   QuorCharWalk w(text);
-  for (; !w.AtEnd() && lookup.Contains(w) == members; w.Next()) ++chars;
-  return {w.Offset(), chars, w.AtEnd()};
+  while (!w.AtEnd() && lookup.Contains(w) == members) w.Next();
+  return {w.Offset(), w.Index(), w.AtEnd()};
 }

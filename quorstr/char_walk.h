@@ -16,6 +16,8 @@ class QuorCharWalk {
 
   bool AtEnd() const { return bytes_ == 0; }
   std::size_t Offset() const { return cursor_.pos; }
+  // Characters passed: the character position of the one under the walk.
+  std::size_t Index() const { return index_; }
   // Bytes of the character under the walk.
   std::size_t Bytes() const { return bytes_; }
   unsigned char FirstByte() const { return cursor_.base[cursor_.pos]; }
@@ -26,9 +28,16 @@ class QuorCharWalk {
   void Next() {
     NlsCursorNext(&cursor_, QuorNlsState::global);
     bytes_ = NlsCursorCharLength(&cursor_);
+    ++index_;
+  }
+
+  // Steps on to the first character that does not start before offset.
+  void MoveTo(std::size_t offset) {
+    while (cursor_.pos < offset && !AtEnd()) Next();
   }
 
  private:
   NlsCursor cursor_;
   std::size_t bytes_;
+  std::size_t index_ = 0;
 };

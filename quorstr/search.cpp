@@ -1,6 +1,7 @@
 // QuorString searching: character positions of a single-byte character, a string or any
 // character of a set, -1 for none. A match never starts inside a multi-byte character.
 #include <cstring>
+#include <string_view>
 
 #include <quor/quorstring.h>
 
@@ -9,109 +10,100 @@
 
 namespace {
 
-int BytesToChars(const char* text, std::size_t bytes) {
-  return static_cast<int>(
-      NlsBytesToChars(text, bytes, QuorNlsState::language, QuorNlsState::global));
+// The occurrences of a needle in a text, in order. memmem offers each byte-wise occurrence;
+// in a multi-byte set a walk over the text's characters, which only ever moves forward, keeps
+// those that start and end on character boundaries. After an occurrence the search goes on
+// one character further, so overlapping occurrences count. The text is walked once, and
+// each occurrence costs one comparison of the needle's length.
+class Occurrences {
+ public:
+  Occurrences(const char* text, std::string_view needle)
+      : text_(text), end_(text + std::strlen(text)), needle_(needle), from_(text), walk_(text) {}
+
+  // Moves to the next occurrence; false when there is none left.
+  bool Next() {
+    while (static_cast<std::size_t>(end_ - from_) >= needle_.size()) {
+      const char* hit = static_cast<const char*>(
+          memmem(from_, end_ - from_, needle_.data(), needle_.size()));
+      if (hit == nullptr) break;
+      const std::size_t q = hit - text_;
+      if (singleByte_) {
+        position_ = q;
+        from_ = hit + 1;
+        return true;
+      }
+      walk_.MoveTo(q);
+      if (walk_.Offset() > q) {  // q lies inside a character
+        from_ = text_ + walk_.Offset();
+        continue;
+      }
+      from_ = hit + walk_.Bytes();
+      if (EndsOnBoundary(q + needle_.size())) {
+        position_ = walk_.Index();
+        return true;
+      }
+    }
+    from_ = end_;
+    return false;
+  }
+
+  // The character position of the current occurrence.
+  int Position() const { return static_cast<int>(position_); }
+
+ private:
+  bool EndsOnBoundary(std::size_t end) const {
+    QuorCharWalk w = walk_;
+    w.MoveTo(end);
+    return w.Offset() == end;
+  }
+
+  const bool singleByte_ = QuorNlsState::SingleByte();
+  const char* text_;
+  const char* end_;
+  std::string_view needle_;
+  const char* from_;
+  QuorCharWalk walk_;
+  std::size_t position_ = 0;
+};
+
+// An empty needle is not looked for: it is found nowhere.
+int FindFirst(const char* text, std::string_view needle) {
+  if (needle.empty()) return -1;
+  Occurrences found(text, needle);
+  return found.Next() ? found.Position() : -1;
+}
+
+int FindLast(const char* text, std::string_view needle) {
+  if (needle.empty()) return -1;
+  Occurrences found(text, needle);
+  int last = -1;
+  while (found.Next()) last = found.Position();
+  return last;
 }
 
 int ToPosition(const char* text, const char* found) {
   return found ? static_cast<int>(found - text) : -1;
 }
 
-// Searches of a needle, first or last occurrence, from a text cursor that stands on a
-// character. In a single-byte set every byte is a character and a plain byte search serves.
-class NeedleSearch {
- public:
-  NeedleSearch(const char* text, const char* needle) : text_(text), needle_(needle) {
-    if (!singleByte_) {
-      lxhnd* h = QuorNlsState::language;
-      lxglo* g = QuorNlsState::global;
-      NlsCursorOpen(text, kNlsNoLimit, &textCursor_, h, g, 1);
-      NlsCursorOpen(needle, kNlsNoLimit, &needleCursor_, h, g, 1);
-    }
-  }
-
-  // Byte offset of the next occurrence at or after the current place, which it becomes; -1
-  // when there is none, the place unmoved.
-  long Next() {
-    if (singleByte_) {
-      const char* found = std::strstr(text_ + place_, needle_);
-      if (found == nullptr) return -1;
-      place_ = static_cast<std::size_t>(found - text_);
-      return static_cast<long>(place_);
-    }
-    return NlsCursorFind(&textCursor_, kNlsNoLimit, &needleCursor_, kNlsNoLimit,
-                         QuorNlsState::global);
-  }
-
-  // The character position of a byte offset that Next gave.
-  int Position(long offset) const {
-    return singleByte_ ? static_cast<int>(offset)
-                       : BytesToChars(text_, static_cast<std::size_t>(offset));
-  }
-
-  // Moves the place one character on (past the first byte of the occurrence found last).
-  void StepOn() {
-    if (singleByte_) {
-      ++place_;
-    } else {
-      NlsCursorNext(&textCursor_, QuorNlsState::global);
-    }
-  }
-
- private:
-  const bool singleByte_ = QuorNlsState::SingleByte();
-  const char* text_;
-  const char* needle_;
-  std::size_t place_ = 0;
-  NlsCursor textCursor_;
-  NlsCursor needleCursor_;
-};
-
-// An empty needle is not looked for: it is found nowhere.
-int FindFirst(const char* text, const char* needle) {
-  if (*needle == '\0') return -1;
-  NeedleSearch search(text, needle);
-  const long found = search.Next();
-  return found < 0 ? -1 : search.Position(found);
-}
-
-// Repeats the forward search from one character past each occurrence, so overlapping
-// occurrences count and each one costs one search of the needle's length.
-int FindLast(const char* text, const char* needle) {
-  if (*needle == '\0') return -1;
-  NeedleSearch search(text, needle);
-  long last = -1;
-  for (long found; (found = search.Next()) >= 0; search.StepOn()) last = found;
-  return last < 0 ? -1 : search.Position(last);
-}
-
 }  // namespace
 
+// The NUL ends the text, so it is never found. In a single-byte set every byte is a character.
 int QuorString::Find(char ch) const {
   if (IsEmpty()) return -1;
   QUORSTR_REQUIRE_NLS(-1);
-  const char* text = m_text;
   if (ch == '\0') return -1;
+  const char* text = m_text;
   if (QuorNlsState::SingleByte()) return ToPosition(text, std::strchr(text, ch));
-  int pos = 0;
-  for (QuorCharWalk w(text); !w.AtEnd(); w.Next(), ++pos) {
-    if (w.Is(ch)) return pos;
-  }
-  return -1;
+  return FindFirst(text, std::string_view(&ch, 1));
 }
 
 int QuorString::ReverseFind(char ch) const {
   if (IsEmpty()) return -1;
   QUORSTR_REQUIRE_NLS(-1);
-  const char* text = m_text;
   if (ch == '\0') return -1;
+  const char* text = m_text;
   if (QuorNlsState::SingleByte()) return ToPosition(text, std::strrchr(text, ch));
-  int pos = 0, last = -1;
-  for (QuorCharWalk w(text); !w.AtEnd(); w.Next(), ++pos) {
-    if (w.Is(ch)) last = pos;
-  }
-  return last;
+  return FindLast(text, std::string_view(&ch, 1));
 }
 
 // A null needle finds nothing, like a null set in FindOneOf.

@@ -66,7 +66,7 @@ void TourCharacters() {
   QuorString edited(text);
   edited.SetAt(second - 1, " | ");
   TourLine("SetAt(" + std::to_string(second - 1) + ", \" | \")", Quoted(edited));
-  TourLine("\"oracle\" CompareNoCase \"ORACLE\"",
+  TourLine("CompareNoCase oracle, ORACLE",
            std::to_string(QuorString("oracle").CompareNoCase("ORACLE")));
   TourLine("\"abc\" < \"abd\"", std::to_string(QuorString("abc") < "abd"));
 }
