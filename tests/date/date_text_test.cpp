@@ -42,8 +42,8 @@ std::string Territory() {
 
 TEST(QuorDateFormats, TheSettingIsTakenWithATwoDigitYearWidened) {
   struct Case {
-    const char* setting;
-    const char* expected;
+    std::string setting;
+    std::string expected;
   } cases[] = {
       {"DD-MON-YY", "DD-MON-YYYY"},
       {"DD.MM.YYYY", "DD.MM.YYYY"},
@@ -53,9 +53,10 @@ TEST(QuorDateFormats, TheSettingIsTakenWithATwoDigitYearWidened) {
       {"YYYY YY", "YYYY YY"},            // a four-digit year anywhere: nothing changes
       {"RR-MM-DD", "RR-MM-DD"},
       {"yy-mm-dd", "yy-mm-dd"},          // case stays as found
+      {"YY" + std::string(125, 'D'), "YYYY" + std::string(125, 'D')},  // grows past 127 bytes
   };
   for (const Case& c : cases) {
-    DateFormatSetting setting(std::string(c.setting));
+    DateFormatSetting setting(c.setting);
     EXPECT_EQ(DateFormat(), c.expected) << c.setting;
   }
 }

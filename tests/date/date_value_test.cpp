@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ctime>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <quor/core/alloc.h>
 
+#include "../../date/compiled_buffer.h"
 #include "date_helpers.h"
 #include "test_support.h"
 
@@ -73,6 +76,18 @@ TEST(QuorDateValue, AFailedAllocationOfTheCompiledFormatLeavesTheUnsetDate) {
   EXPECT_EQ(Show(d), kUnset);
 }
 
+TEST(QuorDateValue, TheCompiledFormatGetsTwiceTheFormatBytesAndAtLeastTen) {
+  struct Case {
+    std::size_t formatBytes;
+    std::size_t size;
+  } cases[] = {{0, 10}, {1, 10}, {5, 10}, {6, 12}, {21, 42}, {65536, 131072}};
+  for (const Case& c : cases) {
+    const quordate::CompiledBuffer buffer(c.formatBytes);
+    EXPECT_NE(buffer.data(), nullptr);
+    EXPECT_EQ(buffer.size(), c.size) << c.formatBytes;
+  }
+}
+
 TEST(QuorDateValue, ColeDateTimeIsParsedFromItsNumericParts) {
   const QuorDate fromOle(COleDateTime(1998, 1, 5, 7, 8, 9));
   const QuorDate fromText(QuorString("1 5 1998 7 8 9"), QuorString(kPartsFormat));
@@ -92,6 +107,8 @@ TEST(QuorDateValue, CTimeIsParsedFromItsLocalParts) {
   EXPECT_EQ(Show(QuorDate(CTime(1998, 1, 5, 7, 8, 9))), Show(Record(1998, 1, 5, 7, 8, 9)));
   EXPECT_EQ(Show(QuorDate(CTime(2024, 12, 31, 23, 59, 59))),
             Show(Record(2024, 12, 31, 23, 59, 59)));
+  // A time with no local breakdown gives the unset date.
+  EXPECT_EQ(Show(QuorDate(CTime(std::numeric_limits<std::time_t>::max()))), kUnset);
 }
 
 TEST(QuorDateValue, RawRecordsAndCopiesKeepAllEightBytes) {
