@@ -91,8 +91,8 @@ TEST_P(CountTest, CountsWhatTheCursorSteps) {
   NlsCursor cur;
   NlsCursorOpen(text.data(), kNlsNoLimit, &cur, h, g, 1);
   for (std::size_t k = 0; k <= c.chars + 1; ++k) {
-    EXPECT_EQ(NlsCharsToBytes(text.c_str(), k, h, g), std::min(cur.pos, bytes.size())) << k;
-    NlsCursorNext(&cur, g);
+    EXPECT_EQ(NlsCharsToBytes(text.c_str(), k, h, g), cur.pos) << k;
+    if (NlsCursorCharLength(&cur) != 0) NlsCursorNext(&cur, g);
   }
 }
 
