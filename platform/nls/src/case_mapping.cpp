@@ -2,8 +2,10 @@
 // the language values come from the same tables.
 #include "case_mapping.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include <unicode/utf8.h>
 
@@ -19,12 +21,58 @@ struct Out {
 
   bool Put(const Byte* bytes, std::size_t n) {
     if (n > static_cast<std::size_t>(end - p)) return false;
-    std::memcpy(p, bytes, n);
+    // Characters are short: a plain loop beats a call to memcpy.
+    for (std::size_t k = 0; k < n; ++k) p[k] = bytes[k];
     p += n;
     return true;
   }
   bool Put(const Entry& e) { return Put(e.bytes, e.len); }
 };
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+std::uint64_t Load8(const Byte* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+// Eight ASCII bytes in the case of the direction: a byte in the letter range has its 0x20
+// bit flipped. Bytes below 0x80 plus at most 0x7F never carry into their neighbours.
+std::uint64_t AsciiCase(std::uint64_t w, Direction d) {
+  const std::uint64_t first = d == Direction::kUpper ? 'a' : 'A';
+  const std::uint64_t letters =
+      (w + kOnes * (0x80 - first)) & ~(w + kOnes * (0x80 - first - 26)) & kHighs;
+  return w ^ letters >> 2;
+}
+
+// Whether eight ASCII bytes start at s[i] and fit at the destination.
+bool AsciiRunAhead(const CaseMap& map, const Byte* s, std::size_t i, std::size_t n,
+                   const Out& out) {
+  return map.plainAscii && n - i >= 8 && out.end - out.p >= 8 && !(Load8(s + i) & kHighs);
+}
+
+// Converts ASCII eight bytes at a time while it lasts (the first eight known to be ASCII).
+void ConvertAsciiRun(const CaseMap& map, const Byte* s, std::size_t& i, std::size_t n,
+                     Out& out) {
+  do {
+    const std::uint64_t w = AsciiCase(Load8(s + i), map.direction);
+    std::memcpy(out.p, &w, 8);
+    out.p += 8;
+    i += 8;
+  } while (AsciiRunAhead(map, s, i, n, out));
+}
+
+// The last long characters this thread converted, since finding one goes through the set's
+// converter and texts repeat the few they use (Hangul in GB18030, say).
+struct LongSlot {
+  const CaseMap* map = nullptr;
+  std::uint32_t key = 0;
+  Entry in;
+  Entry out;
+};
+constexpr std::size_t kLongSlots = 1024;
 
 // A character the tables do not hold, or a malformed byte: measured by the cursor, mapped
 // through the set's converter. Returns the source bytes it took, 0 when the result does not
@@ -35,18 +83,44 @@ std::size_t ConvertLong(const CaseMap& map, const Byte* s, std::size_t limit, Ou
   NlsCursorOpen(s, limit, &c, h, g, 1);
   const std::size_t len = NlsCursorCharLength(&c);
   if (len <= 1) return out.Put(s, 1) ? 1 : 0;
-  std::string mapped;
-  const bool changed =
-      MapLongCharacter(map, std::string_view(reinterpret_cast<const char*>(s), len), h, mapped);
-  const bool fits = changed ? out.Put(reinterpret_cast<const Byte*>(mapped.data()), mapped.size())
-                            : out.Put(s, len);
-  return fits ? len : 0;
+  const std::string_view chars(reinterpret_cast<const char*>(s), len);
+  if (len > sizeof(Entry::bytes)) {
+    std::string mapped;
+    const bool changed = MapLongCharacter(map, chars, h, mapped);
+    const bool fits = changed ? out.Put(reinterpret_cast<const Byte*>(mapped.data()), mapped.size())
+                              : out.Put(s, len);
+    return fits ? len : 0;
+  }
+  thread_local LongSlot slots[kLongSlots];
+  std::uint32_t key = 0;
+  std::memcpy(&key, s, len);
+  LongSlot& slot = slots[(key * 0x9E3779B1u) >> 22];
+  if (slot.map != &map || slot.key != key || slot.in.len != len) {
+    std::string mapped;
+    slot.map = &map;
+    slot.key = key;
+    slot.in = EntryOf(chars);
+    slot.out = MapLongCharacter(map, chars, h, mapped) && mapped.size() <= sizeof(Entry::bytes)
+                   ? EntryOf(mapped)
+                   : slot.in;
+  }
+  return out.Put(slot.out) ? len : 0;
 }
 
 void ConvertSingleByte(const CaseMap& map, const Byte* s, std::size_t n, Out& out) {
-  for (std::size_t i = 0; i < n && s[i] != 0 && out.p < out.end; ++i) {
-    *out.p++ = map.single[s[i]].bytes[0];
+  std::size_t i = 0;
+  while (n - i >= 8 && out.end - out.p >= 8) {
+    const std::uint64_t w = Load8(s + i);
+    if (map.plainAscii && !(w & kHighs)) {
+      const std::uint64_t c = AsciiCase(w, map.direction);
+      std::memcpy(out.p, &c, 8);
+    } else {
+      for (int k = 0; k < 8; ++k) out.p[k] = map.single[s[i + k]].bytes[0];
+    }
+    out.p += 8;
+    i += 8;
   }
+  for (; i < n && out.p < out.end; ++i) *out.p++ = map.single[s[i]].bytes[0];
 }
 
 bool IsTrail(Byte b) { return (b & 0xC0) == 0x80; }
@@ -78,7 +152,10 @@ void ConvertUtf8(const CaseMap& map, const Byte* s, std::size_t n, Out& out, con
   while (i < n) {
     const Byte b = s[i];
     if (b < 0x80) {
-      if (b == 0) break;
+      if (AsciiRunAhead(map, s, i, n, out)) {
+        ConvertAsciiRun(map, s, i, n, out);
+        continue;
+      }
       const Entry& e = map.single[b];
       if (e.len == 1 && out.p < out.end) {
         *out.p++ = e.bytes[0];
@@ -121,20 +198,33 @@ void ConvertMultiByte(const CaseMap& map, const Byte* s, std::size_t n, Out& out
   std::size_t i = 0;
   while (i < n) {
     const Byte b = s[i];
-    if (b == 0) break;
     if (!map.lead[b]) {
-      if (!out.Put(map.single[b])) break;
+      if (b < 0x80 && AsciiRunAhead(map, s, i, n, out)) {
+        ConvertAsciiRun(map, s, i, n, out);
+        continue;
+      }
+      const Entry& e = map.single[b];
+      if (e.len == 1 && out.p < out.end) {
+        *out.p++ = e.bytes[0];
+      } else if (!out.Put(e)) {
+        break;
+      }
       ++i;
       continue;
     }
-    // A trail byte of 0 is the NUL and never makes a pair, so reading it is safe.
-    if (i + 1 < n) {
-      const Entry& e = map.pair[b << 8 | s[i + 1]];
-      if (e.len != 0) {
-        if (!out.Put(e)) break;
-        i += 2;
-        continue;
-      }
+    const std::uint16_t code = i + 1 < n ? map.pair[b << 8 | s[i + 1]] : kNotPair;
+    if (code == kSamePair) {
+      if (out.end - out.p < 2) break;
+      out.p[0] = b;
+      out.p[1] = s[i + 1];
+      out.p += 2;
+      i += 2;
+      continue;
+    }
+    if (code != kNotPair) {
+      if (!out.Put(map.partners[code - 1])) break;
+      i += 2;
+      continue;
     }
     const std::size_t took = ConvertLong(map, s + i, n - i, out, h, g);
     if (took == 0) break;
@@ -150,6 +240,8 @@ std::size_t Convert(const CaseMap& map, char* dst, std::size_t dstCap, const cha
   Out out{reinterpret_cast<Byte*>(dst), reinterpret_cast<Byte*>(dst) + dstCap - 1};
   if (src != nullptr) {
     const Byte* s = reinterpret_cast<const Byte*>(src);
+    // Measured first, so that the loops may read ahead anywhere before the end.
+    srcLen = srcLen == kNlsNoLimit ? std::strlen(src) : strnlen(src, srcLen);
     switch (map.layout) {
       case Layout::kSingleByte:
         ConvertSingleByte(map, s, srcLen, out);

@@ -92,13 +92,6 @@ std::optional<std::string> EncodeExactly(const lxhnd* h, UChar32 c) {
   return bytes;
 }
 
-Entry EntryOf(std::string_view bytes) {
-  Entry e;
-  e.len = static_cast<std::uint8_t>(bytes.size());
-  std::memcpy(e.bytes, bytes.data(), bytes.size());
-  return e;
-}
-
 // Every character of a set other than UTF-8, with its code point: decoded once per set and
 // shared by both directions.
 struct Repertoire {
@@ -206,16 +199,32 @@ std::unique_ptr<CaseMap> BuildFromRepertoire(const lxhnd* h, const Repertoire& r
     growth = std::max(growth, static_cast<int>(map->single[b].len));
   }
   if (layout == Layout::kMultiByte) {
-    map->pair.resize(kPairs);
+    map->pair.assign(kPairs, kNotPair);
     for (std::size_t i = 0; i < kPairs; ++i) {
       if (rep.pair[i] == kNoPair) continue;
       const char own[2] = {static_cast<char>(i >> 8), static_cast<char>(i & 0xFF)};
-      map->pair[i] = mapped({own, 2}, rep.pair[i]);
-      growth = std::max(growth, CeilRatio(map->pair[i].len, 2));
+      const Entry e = mapped({own, 2}, rep.pair[i]);
+      growth = std::max(growth, CeilRatio(e.len, 2));
+      if (e.len == 2 && std::memcmp(e.bytes, own, 2) == 0) {
+        map->pair[i] = kSamePair;
+      } else {
+        map->partners.push_back(e);
+        map->pair[i] = static_cast<std::uint16_t>(map->partners.size());
+      }
     }
   }
   map->growth = growth;
   return map;
+}
+
+bool HasPlainAscii(const CaseMap& map) {
+  for (unsigned b = 1; b < 0x80; ++b) {
+    const bool letter = map.direction == Direction::kUpper ? b >= 'a' && b <= 'z'
+                                                           : b >= 'A' && b <= 'Z';
+    const Entry& e = map.single[b];
+    if (map.lead[b] || e.len != 1 || e.bytes[0] != (letter ? b ^ 0x20 : b)) return false;
+  }
+  return true;
 }
 
 struct Registry {
@@ -247,6 +256,7 @@ const CaseMap& Lookup(const lxhnd* h, lxglo* g, Direction d) {
     }
     slot->direction = d;
     slot->turkish = turkish;
+    slot->plainAscii = HasPlainAscii(*slot);
   }
   return *slot;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ namespace nlscase {
 enum class Direction { kUpper, kLower };
 
 // How the set's bytes are laid out, which picks the conversion loop.
+inline constexpr std::uint16_t kSamePair = 0;
+inline constexpr std::uint16_t kNotPair = 0xFFFF;
+
 enum class Layout {
   kSingleByte,  // every byte is a character
   kUtf8,        // UTF-8 (AL32UTF8) or CESU-8 (UTF8): decoded directly, BMP by table
@@ -30,6 +34,14 @@ struct Entry {
   std::uint8_t bytes[4] = {};
 };
 
+// The entry of at most four bytes.
+inline Entry EntryOf(std::string_view bytes) {
+  Entry e;
+  e.len = static_cast<std::uint8_t>(bytes.size());
+  std::memcpy(e.bytes, bytes.data(), bytes.size());
+  return e;
+}
+
 struct CaseMap {
   Layout layout = Layout::kSingleByte;
   Direction direction = Direction::kUpper;
@@ -37,11 +49,18 @@ struct CaseMap {
   bool fourByteUtf8 = false;    // kUtf8: supplementary characters are 4-byte UTF-8
   std::array<bool, 256> lead{};       // kMultiByte: the byte starts a longer character
   std::array<Entry, 256> single{};    // one-byte characters (kUtf8: ASCII only)
-  std::vector<Entry> pair;            // kMultiByte: by lead << 8 | trail; len 0: no such pair
+  // kMultiByte: every two bytes, by lead << 8 | trail: kNotPair, kSamePair (a character
+  // that keeps its case), or 1 + the index of its partner's bytes in partners. Two bytes a
+  // pair keep the table small enough to stay in cache.
+  std::vector<std::uint16_t> pair;
+  std::vector<Entry> partners;
   std::vector<std::uint16_t> bmp;     // kUtf8: the partner of every BMP code point
   // No character's bytes grow by more than this factor (at least 1). The conversion's slow
   // path keeps to it as well, so it bounds every conversion.
   int growth = 1;
+  // ASCII bytes are characters of their own and change case as in English (not so under
+  // the Turkish rules), which lets runs of them be converted eight at a time.
+  bool plainAscii = false;
 };
 
 // The map of H's character set in direction d; the Turkish rules apply under XTURKISH.
