@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release), runs them in WE8MSWIN1252, AL32UTF8 and JA16SJIS, and
+# writes the ratios to bench/RESULTS.md. Extra arguments go to the benchmark binary
+# (e.g. --benchmark_filter=Find).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DQUOR_BUILD_TESTS=OFF
+out=build-bench/results
+mkdir -p "$out"
+for lang in AMERICAN_AMERICA.WE8MSWIN1252 AMERICAN_AMERICA.AL32UTF8 JAPANESE_JAPAN.JA16SJIS; do
+  cs=${lang##*.}
+  echo "== $cs" >&2
+  NLS_LANG=$lang build-bench/bench/quor_bench --benchmark_format=json \
+    --benchmark_min_time=0.2 "$@" > "$out/$cs.json"
+done
+python3 bench/report.py "$out" > bench/RESULTS.md
+cat bench/RESULTS.md
