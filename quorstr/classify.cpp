@@ -16,15 +16,17 @@ using ClassTest = int (*)(const NlsCursor* c, lxglo* g);
 // of the NLS runtime's class test otherwise. The empty text passes.
 bool AllInClass(const char* text, std::uint16_t mask, ClassTest test) {
   lxglo* g = QuorNlsState::global;
+  const std::uint16_t* classes = NlsClassTable(g);
   if (QuorNlsState::SingleByte()) {
-    const std::uint16_t* classes = NlsClassTable(g);
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
       if ((classes[*p] & mask) == 0) return false;
     }
     return true;
   }
+  // A character of one byte has its class in the table there too; only the others are asked.
   for (QuorCharWalk w(text); !w.AtEnd(); w.Next()) {
-    if (test(w.Cursor(), g) == 0) return false;
+    const bool in = w.Bytes() == 1 ? (classes[w.FirstByte()] & mask) != 0 : test(w.Cursor(), g) != 0;
+    if (!in) return false;
   }
   return true;
 }

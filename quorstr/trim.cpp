@@ -1,8 +1,7 @@
 // QuorString trimming: the leading or trailing run of the language's white space.
 //
-// Both trims find their cut in one pass: TrimLeft stops at the first character that is no
-// white space, TrimRight keeps the byte offset where the current run of white space began
-// (in a single-byte set it simply scans back from the end).
+// TrimLeft stops at the first character that is no white space; TrimRight scans back from
+// the end in a single-byte set and walks forward once in the others (see TrailingSpaceStart).
 #include <cstring>
 
 #include <quor/quorstring.h>
@@ -17,7 +16,12 @@ bool IsSpaceByte(unsigned char byte) {
   return (NlsClassTable(QuorNlsState::global)[byte] & kNlsSpace) != 0;
 }
 
-bool IsSpaceChar(QuorCharWalk& w) { return NlsIsSpace(w.Cursor(), QuorNlsState::global) != 0; }
+// A character of one byte is looked up in the class table, as in a single-byte set; the NLS
+// runtime is asked about the others.
+bool IsSpaceChar(QuorCharWalk& w) {
+  if (w.Bytes() == 1) return IsSpaceByte(w.FirstByte());
+  return NlsIsSpace(w.Cursor(), QuorNlsState::global) != 0;
+}
 
 // Byte offset of the first character that is no white space (the length when there is none).
 std::size_t LeadingSpaceBytes(const char* text, std::size_t bytes) {
@@ -32,13 +36,29 @@ std::size_t LeadingSpaceBytes(const char* text, std::size_t bytes) {
 }
 
 // Byte offset where the trailing run of white space begins (the length when there is none).
+//
+// A multi-byte text cannot be walked backwards, and asking the class of every character on
+// the way forward costs more than the walk itself. So the forward walk only remembers where
+// its last kRecent characters start, and the classes are asked from the end back; only a run
+// longer than that needs a second walk, which asks every character.
 std::size_t TrailingSpaceStart(const char* text, std::size_t bytes) {
   if (QuorNlsState::SingleByte()) {
     std::size_t i = bytes;
     while (i > 0 && IsSpaceByte(static_cast<unsigned char>(text[i - 1]))) --i;
     return i;
   }
-  std::size_t runStart = 0;
+  constexpr std::size_t kRecent = 64;
+  std::size_t recent[kRecent];
+  std::size_t chars = 0;
+  for (QuorCharWalk w(text); !w.AtEnd(); w.Next()) recent[chars++ % kRecent] = w.Offset();
+  std::size_t runStart = bytes;
+  for (std::size_t back = 0; back < chars && back < kRecent; ++back) {
+    const std::size_t offset = recent[(chars - 1 - back) % kRecent];
+    QuorCharWalk w(text + offset);
+    if (!IsSpaceChar(w)) return runStart;
+    runStart = offset;
+  }
+  if (chars <= kRecent) return runStart;
   bool inRun = false;
   QuorCharWalk w(text);
   for (; !w.AtEnd(); w.Next()) {
@@ -49,7 +69,7 @@ std::size_t TrailingSpaceStart(const char* text, std::size_t bytes) {
       runStart = w.Offset();
     }
   }
-  return inRun ? runStart : w.Offset();
+  return runStart;
 }
 
 // Replaces text with its `count` bytes from `first`, built in a work buffer first so that an

@@ -67,6 +67,23 @@ TEST(Trim, LongTextsAndLongRuns) {
   EXPECT_EQ(TrimmedLeft(blanks), "");
 }
 
+// Runs of every length around the point where the trailing run is no longer found from the
+// last characters alone.
+TEST(Trim, TrailingRunsOfAnyLength) {
+  for (const char* spaceUtf8 : {" ", "\u3000"}) {
+    const auto space = Encode(spaceUtf8);
+    if (!space) continue;
+    const std::string body = *Encode("x") + (Encode("語") ? *Encode("語") : "y") + " z";
+    for (int n : {1, 2, 63, 64, 65, 66, 130, 1000}) {
+      std::string run;
+      for (int i = 0; i < n; ++i) run += *space;
+      EXPECT_EQ(TrimmedRight(body + run), body) << n << " of " << spaceUtf8;
+      EXPECT_EQ(TrimmedRight(run), "") << n << " of " << spaceUtf8;
+      EXPECT_EQ(TrimmedRight(run + body), run + body) << n << " of " << spaceUtf8;
+    }
+  }
+}
+
 TEST(Trim, MultiByteCharacterBeforeTheRunIsKeptWhole) {
   for (const char* word : {"語", "ソ", "表", "é"}) {
     const auto text = Encode(word);
