@@ -118,6 +118,22 @@ TEST(CollationTest, BoundedComparesTheCountedBytes) {
   }
 }
 
+TEST(CollationTest, LongTextsCompareToTheirLastByte) {
+  // Past the 64 KiB of the old cursors: the difference is in the last character.
+  std::string a(100000, 'a');
+  std::string b = a;
+  b.back() = 'b';
+  std::string upper = a;
+  upper.back() = 'A';
+  for (lxhnd* h : {Handle("AMERICAN_AMERICA"), Handle("GERMAN_GERMANY")}) {
+    lxglo* g = NlsCreateGlobal(h);
+    EXPECT_LT(NlsCompare(a.c_str(), b.c_str(), h, g), 0) << NlsSortName(h);
+    EXPECT_EQ(NlsCompareBounded(a.data(), a.size() - 1, b.data(), b.size() - 1, h, g), 0);
+    EXPECT_EQ(NlsCompareNoCase(a.data(), a.size(), upper.data(), upper.size(), h, g), 0);
+    EXPECT_NE(NlsCompareNoCase(a.data(), a.size(), b.data(), b.size(), h, g), 0);
+  }
+}
+
 TEST(CollationTest, CaselessIgnoresCaseOnly) {
   const OrderCase cases[] = {
       {"abc", "ABC", 0},

@@ -31,6 +31,11 @@ TEST(IdentifierTest, LetterThenLettersDigitsAndSigns) {
     EXPECT_EQ(NlsScanIdentifier(text->c_str(), h, g) != 0, c.valid != 0) << c.text;
   }
   EXPECT_EQ(NlsScanIdentifier(nullptr, h, g), 0);
+  // Any length: the form alone is tested here, the length limit is the caller's.
+  std::string longName(100000, 'x');
+  EXPECT_NE(NlsScanIdentifier(longName.c_str(), h, g), 0);
+  longName.back() = '-';
+  EXPECT_EQ(NlsScanIdentifier(longName.c_str(), h, g), 0);
 }
 
 struct BytesCase {
