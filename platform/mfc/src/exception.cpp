@@ -42,7 +42,6 @@ int CFileException::OsErrorToException(LONG lOsError) {
     case EBADF:
       return invalidFile;
     case ESPIPE:
-    case EINVAL:
       return badSeek;
     case EIO:
       return hardIO;

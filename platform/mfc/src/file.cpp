@@ -67,8 +67,9 @@ CFile::~CFile() {
 BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
   if (m_hFile != hFileNull) Abort();
   const int flags = OpenFlagsFor(nOpenFlags);
-  int error = EINVAL;
-  if (lpszFileName != nullptr && *lpszFileName != '\0' && flags >= 0) {
+  const bool named = lpszFileName != nullptr && *lpszFileName != '\0';
+  int error = named ? EINVAL : ENOENT;
+  if (named && flags >= 0) {
     m_hFile = OpenDescriptor(lpszFileName, flags);
     if (m_hFile != hFileNull) {
       m_strFileName = lpszFileName;
@@ -129,9 +130,10 @@ ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom) {
       whence = SEEK_END;
       break;
     default:
-      ThrowErrno(EINVAL);
+      AfxThrowFileException(CFileException::badSeek, EINVAL, m_strFileName);
   }
   const off_t at = ::lseek(m_hFile, static_cast<off_t>(lOff), whence);
+  if (at < 0 && errno == EINVAL) AfxThrowFileException(CFileException::badSeek, EINVAL, m_strFileName);
   if (at < 0) ThrowErrno(errno);
   return static_cast<ULONGLONG>(at);
 }

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "mfc_test_util.h"
+
+namespace {
+
+using mfctest::Str;
+
+TEST(CString, Construction) {
+  const struct {
+    CString value;
+    std::string expected;
+  } cases[] = {
+      {CString(), ""},
+      {CString(static_cast<const char*>(nullptr)), ""},
+      {CString("abc"), "abc"},
+      {CString("abcdef", 3), "abc"},
+      {CString("a\0b", 3), std::string("a\0b", 3)},
+      {CString("abc", -2), ""},
+      {CString(static_cast<const char*>(nullptr), 4), ""},
+      {CString('x', 4), "xxxx"},
+      {CString('x', 0), ""},
+      {CString('x'), "x"},
+      {CString(reinterpret_cast<const unsigned char*>("uv")), "uv"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Str(c.value), c.expected);
+    EXPECT_EQ(c.value.GetLength(), static_cast<int>(c.expected.size()));
+    EXPECT_EQ(c.value.IsEmpty(), c.expected.empty() ? TRUE : FALSE);
+    EXPECT_NE(static_cast<LPCTSTR>(c.value), nullptr);
+    EXPECT_EQ(c.value.GetString()[c.value.GetLength()], '\0');
+  }
+}
+
+TEST(CString, CopiesShareTheBufferUntilOneIsWritten) {
+  CString a("shared text");
+  CString b(a);
+  CString c;
+  c = a;
+  EXPECT_EQ(a.GetString(), b.GetString());
+  EXPECT_EQ(a.GetString(), c.GetString());
+
+  b.SetAt(0, 'S');
+  EXPECT_EQ(Str(a), "shared text");
+  EXPECT_EQ(Str(b), "Shared text");
+  EXPECT_NE(a.GetString(), b.GetString());
+
+  c += "!";
+  EXPECT_EQ(Str(a), "shared text");
+  EXPECT_EQ(Str(c), "shared text!");
+
+  CString d(a);
+  char* buffer = d.GetBuffer(0);
+  buffer[1] = 'H';
+  d.ReleaseBuffer();
+  EXPECT_EQ(Str(a), "shared text");
+  EXPECT_EQ(Str(d), "sHared text");
+}
+
+TEST(CString, LockedBufferIsNotShared) {
+  CString a("locked");
+  char* locked = a.LockBuffer();
+  CString b(a);
+  EXPECT_NE(b.GetString(), locked);
+  CString c;
+  c = a;
+  EXPECT_NE(c.GetString(), locked);
+  locked[0] = 'L';
+  EXPECT_EQ(Str(a), "Locked");
+  EXPECT_EQ(Str(b), "locked");
+  a.UnlockBuffer();
+  CString d(a);
+  EXPECT_EQ(d.GetString(), a.GetString());
+}
+
+TEST(CString, AssignmentForms) {
+  CString s("before");
+  s = "text";
+  EXPECT_EQ(Str(s), "text");
+  s = 'c';
+  EXPECT_EQ(Str(s), "c");
+  s = reinterpret_cast<const unsigned char*>("bytes");
+  EXPECT_EQ(Str(s), "bytes");
+  s = static_cast<const char*>(nullptr);
+  EXPECT_TRUE(s.IsEmpty());
+  s = CString("x\0y", 3);
+  EXPECT_EQ(Str(s), std::string("x\0y", 3));
+}
+
+TEST(CString, SelfAssignmentAndAliasedSources) {
+  CString s("self");
+  const CString& same = s;
+  s = same;
+  EXPECT_EQ(Str(s), "self");
+  s = s.GetString();
+  EXPECT_EQ(Str(s), "self");
+  s = s.GetString() + 2;  // a tail of its own buffer
+  EXPECT_EQ(Str(s), "lf");
+
+  CString shared("abcdef");
+  CString copy(shared);
+  copy = copy.GetString() + 3;  // aliases a buffer another string still holds
+  EXPECT_EQ(Str(copy), "def");
+  EXPECT_EQ(Str(shared), "abcdef");
+}
+
+TEST(CString, AppendToItself) {
+  CString s("ab");
+  s += s;
+  EXPECT_EQ(Str(s), "abab");
+  s += s.GetString();
+  EXPECT_EQ(Str(s), "abababab");
+  CString copy(s);
+  copy += copy;  // shared with s while it grows
+  EXPECT_EQ(Str(copy), "abababababababab");
+  EXPECT_EQ(Str(s), "abababab");
+
+  // Long enough that each append reallocates.
+  CString big(std::string(70000, 'z').c_str());
+  big += big;
+  EXPECT_EQ(big.GetLength(), 140000);
+  EXPECT_EQ(big.Find('y'), -1);
+}
+
+TEST(CString, Concatenation) {
+  const CString ab("ab");
+  EXPECT_EQ(Str(ab + CString("cd")), "abcd");
+  EXPECT_EQ(Str(ab + "cd"), "abcd");
+  EXPECT_EQ(Str("cd" + ab), "cdab");
+  EXPECT_EQ(Str(ab + 'c'), "abc");
+  EXPECT_EQ(Str('c' + ab), "cab");
+  EXPECT_EQ(Str(ab + static_cast<const char*>(nullptr)), "ab");
+  CString s;
+  s += 'x';
+  s += static_cast<const char*>(nullptr);
+  s += CString("y\0z", 3);
+  EXPECT_EQ(Str(s), std::string("xy\0z", 4));
+  EXPECT_EQ(Str(CString("a\0b", 3) + CString("c")), std::string("a\0bc", 4));
+}
+
+TEST(CString, ComparisonIsByteOrderUpToTheFirstNul) {
+  const struct {
+    const char* a;
+    const char* b;
+    int sign;
+  } cases[] = {
+      {"abc", "abc", 0}, {"abc", "abd", -1}, {"b", "abc", 1},     {"", "a", -1},
+      {"ab", "abc", -1}, {"A", "a", -1},     {"\xe9", "z", 1},    {"", "", 0},
+  };
+  for (const auto& c : cases) {
+    const CString a(c.a), b(c.b);
+    const int r = a.Compare(c.b);
+    EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " " << c.b;
+    EXPECT_EQ(a == b, c.sign == 0);
+    EXPECT_EQ(a != c.b, c.sign != 0);
+    EXPECT_EQ(c.a == b, c.sign == 0);
+    EXPECT_EQ(a < b, c.sign < 0);
+    EXPECT_EQ(c.a < b, c.sign < 0);
+    EXPECT_EQ(a > c.b, c.sign > 0);
+    EXPECT_EQ(a <= b, c.sign <= 0);
+    EXPECT_EQ(a >= c.b, c.sign >= 0);
+  }
+  EXPECT_TRUE(CString("a\0x", 3) == CString("a\0y", 3));
+}
+
+TEST(CString, Find) {
+  const CString s("abcabc");
+  const struct {
+    int got;
+    int expected;
+  } cases[] = {
+      {s.Find('a'), 0},      {s.Find('c'), 2},      {s.Find('a', 1), 3},  {s.Find('z'), -1},
+      {s.Find('a', 6), -1},  {s.Find('a', 99), -1}, {s.Find('b', -5), 1}, {s.Find('\0'), -1},
+      {s.Find("bc"), 1},     {s.Find("bc", 2), 4},  {s.Find("x"), -1},    {s.Find(""), 0},
+      {s.Find("", 6), 6},    {s.Find("c", 7), -1},  {s.Find(static_cast<const char*>(nullptr)), -1},
+      {CString("ab\0cd", 5).Find('c'), -1},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
+  }
+}
+
+TEST(CString, GetAtAndSetAtStayInsideTheText) {
+  CString s("abc");
+  EXPECT_EQ(s.GetAt(0), 'a');
+  EXPECT_EQ(s[2], 'c');
+  EXPECT_EQ(s.GetAt(3), '\0');
+  EXPECT_EQ(s.GetAt(-1), '\0');
+  s.SetAt(1, 'B');
+  s.SetAt(3, 'x');
+  s.SetAt(-1, 'x');
+  EXPECT_EQ(Str(s), "aBc");
+  CString empty;
+  empty.SetAt(0, 'x');
+  EXPECT_TRUE(empty.IsEmpty());
+}
+
+TEST(CString, GetBufferKeepsTheTextAndReleaseBufferSetsTheLength) {
+  CString s("abc");
+  char* buffer = s.GetBuffer(10);
+  EXPECT_EQ(std::string(buffer), "abc");
+  EXPECT_GE(s.GetAllocLength(), 10);
+  std::strcpy(buffer + 3, "defghij");
+  s.ReleaseBuffer();
+  EXPECT_EQ(Str(s), "abcdefghij");
+
+  buffer = s.GetBuffer(0);
+  buffer[2] = '\0';
+  s.ReleaseBuffer();
+  EXPECT_EQ(Str(s), "ab");
+
+  buffer = s.GetBuffer(4);
+  std::memcpy(buffer, "w\0yz", 4);
+  s.ReleaseBuffer(4);
+  EXPECT_EQ(Str(s), std::string("w\0yz", 4));
+
+  // A length beyond the buffer is cut to it.
+  CString t;
+  t.GetBuffer(3);
+  const int room = t.GetAllocLength();
+  t.ReleaseBuffer(room + 100);
+  EXPECT_EQ(t.GetLength(), room);
+  EXPECT_EQ(t.GetString()[room], '\0');
+
+  // A buffer filled to the last byte, with no NUL, ends at its size.
+  CString u;
+  char* full = u.GetBuffer(5);
+  std::memset(full, 'q', static_cast<std::size_t>(u.GetAllocLength()) + 1);
+  u.ReleaseBuffer();
+  EXPECT_EQ(u.GetLength(), u.GetAllocLength());
+}
+
+TEST(CString, GetBufferSetLength) {
+  CString s("abcdef");
+  char* buffer = s.GetBufferSetLength(3);
+  EXPECT_EQ(s.GetLength(), 3);
+  EXPECT_EQ(std::string(buffer), "abc");
+  buffer = s.GetBufferSetLength(5);
+  std::memcpy(buffer + 3, "XY", 2);
+  EXPECT_EQ(Str(s), "abcXY");
+  s.GetBufferSetLength(-4);
+  EXPECT_TRUE(s.IsEmpty());
+}
+
+TEST(CString, FreeExtraGivesBackSpareRoom) {
+  CString s("abc");
+  s.GetBuffer(1000);
+  s.ReleaseBuffer();
+  EXPECT_GE(s.GetAllocLength(), 1000);
+  s.FreeExtra();
+  EXPECT_EQ(s.GetAllocLength(), 3);
+  EXPECT_EQ(Str(s), "abc");
+
+  // Assigning a shorter text keeps the room.
+  CString t(std::string(100, 'x').c_str());
+  t = "y";
+  EXPECT_EQ(t.GetAllocLength(), 100);
+  t.FreeExtra();
+  EXPECT_EQ(t.GetAllocLength(), 1);
+}
+
+TEST(CString, EmptyReleasesTheText) {
+  CString s("abc");
+  CString copy(s);
+  s.Empty();
+  EXPECT_TRUE(s.IsEmpty());
+  EXPECT_STREQ(s, "");
+  EXPECT_EQ(Str(copy), "abc");
+}
+
+TEST(CString, MovedFromStringIsEmpty) {
+  CString a("moved");
+  CString b(std::move(a));
+  EXPECT_EQ(Str(b), "moved");
+  EXPECT_STREQ(a, "");  // NOLINT(bugprone-use-after-move): the state after a move is defined
+  a = std::move(b);
+  EXPECT_EQ(Str(a), "moved");
+}
+
+}  // namespace
