@@ -1,6 +1,6 @@
-// A walk over the characters of a NUL-terminated text in the language's character set, one
-// NLS cursor step at a time, for the operations that must never start a match inside a
-// multi-byte character.
+// A walk over the characters of a NUL-terminated text in the language's character set, with
+// NLS cursor steps, for the operations that must never start a match inside a multi-byte
+// character.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,9 @@
 
 class QuorCharWalk {
  public:
+  // The longest character of any set: the four-byte forms of UTF-8 and GB18030.
+  static constexpr std::size_t kMaxCharBytes = 4;
+
   explicit QuorCharWalk(const char* text) {
     NlsCursorOpen(text, kNlsNoLimit, &cursor_, QuorNlsState::language, QuorNlsState::global, 1);
     bytes_ = NlsCursorCharLength(&cursor_);
@@ -31,8 +34,18 @@ class QuorCharWalk {
     ++index_;
   }
 
-  // Steps on to the first character that does not start before offset.
+  // Steps on to the first character that does not start before offset (at most the text's
+  // byte length). Long stretches go in skips of as many characters as cannot pass offset,
+  // one NLS call each; the last few characters one at a time.
   void MoveTo(std::size_t offset) {
+    while (cursor_.pos < offset && offset - cursor_.pos >= 2 * kMaxCharBytes) {
+      const std::size_t from = cursor_.pos;
+      const std::size_t chars = (offset - from) / kMaxCharBytes;
+      NlsCursorSkip(&cursor_, chars, QuorNlsState::global);
+      if (cursor_.pos == from) break;  // the skip met the NUL: step on one at a time
+      index_ += chars;
+    }
+    bytes_ = NlsCursorCharLength(&cursor_);
     while (cursor_.pos < offset && !AtEnd()) Next();
   }
 
