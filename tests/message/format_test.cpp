@@ -101,16 +101,28 @@ TEST(PercentN, RecognisedInEveryForm) {
   for (const char* f : kHarmlessFormats) EXPECT_FALSE(CorePrintfWritesMemory(f)) << f;
 }
 
+std::string g_boxText;
+int RecordBox(const char* text, unsigned, unsigned) {
+  g_boxText = text;
+  return IDOK;
+}
+
 TEST(PercentN, RefusedByTheFormatterNLSFormatAndTheMessageBox) {
+  void* formatter = FormatterFor("AMERICAN_AMERICA.AL32UTF8");
+  const AfxMessageBoxHandler previous = AfxSetMessageBoxHandler(RecordBox);
   for (const char* f : kWritingFormats) {
     int target = 12345;
-    void* formatter = FormatterFor("AMERICAN_AMERICA.AL32UTF8");
     EXPECT_EQ(Formatted(formatter, f, &target, &target, &target), "") << f;
     QuorString s("before");
     s.NLSFormat(f, &target, &target, &target);
-    EXPECT_EQ(std::string(s), "") << f;
+    EXPECT_STREQ(s, "") << f;
+    QuorMsgDlg box(QuorString(f), &target, &target, &target);
+    g_boxText = "<not shown>";
+    box.DoModal(MB_OK);
+    EXPECT_EQ(g_boxText, "") << f;
     EXPECT_EQ(target, 12345) << f;
   }
+  AfxSetMessageBoxHandler(previous);
 }
 
 TEST(NLSFormat, FormatsInTheProcessLanguage) {
@@ -183,8 +195,26 @@ TEST(Format, ThroughMfc) {
   QuorString s("old");
   s.Format("%d/%s", 7, "x");
   EXPECT_STREQ(s, "7/x");
-  s.Format(0xFFF0u, 1, 2);  // no string resource has this identifier
+  int target = 12345;
+  s.Format("abc%n", &target);
+  EXPECT_EQ(target, 12345);
   EXPECT_STREQ(s, "");
+}
+
+TEST(Format, FromTheApplicationsStringTable) {
+  constexpr unsigned kFormatId = 7001, kMissingId = 7002;
+  AfxSetStringResource(kFormatId, "%d-%s");
+  QuorString s("old");
+  s.Format(kFormatId, 5, "y");
+  EXPECT_STREQ(s, "5-y");
+  s.Format(kMissingId, 1, 2);
+  EXPECT_STREQ(s, "");
+
+  QuorString loaded("old");
+  EXPECT_NE(loaded.LoadString(kFormatId), 0);
+  EXPECT_STREQ(loaded, "%d-%s");
+  EXPECT_EQ(loaded.LoadString(kMissingId), 0);
+  AfxSetStringResource(kFormatId, nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // application's message box handler.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -100,13 +105,6 @@ TEST_F(MsgDlg, TextsAreCutTo255Bytes) {
   }
 }
 
-TEST_F(MsgDlg, PercentNIsRefused) {
-  int target = 12345;
-  QuorMsgDlg dlg(QuorString("abc%n"), &target);
-  EXPECT_EQ(TextOf(dlg), "");
-  EXPECT_EQ(target, 12345);
-}
-
 TEST_F(MsgDlg, DoModalPassesStyleAndResultThrough) {
   QuorMsgDlg dlg(QuorString("Continue?"));
   g_answer = IDNO;
@@ -121,6 +119,61 @@ TEST_F(MsgDlg, DoModalPassesStyleAndResultThrough) {
   }
   EXPECT_EQ(g_shown[0].type, static_cast<unsigned>(MB_YESNO | MB_ICONQUESTION));
   EXPECT_EQ(g_shown[1].type, static_cast<unsigned>(MB_RETRYCANCEL));
+}
+
+// The default box on a terminal: the child shows it on a pseudo-terminal, the test reads the
+// prompt there, answers, and gets the button as the child's exit status.
+struct TerminalRun {
+  int status;
+  std::string screen;
+};
+
+TerminalRun AnswerOnTerminal(unsigned type, const std::string& answer) {
+  int master = -1;
+  const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+  if (child == 0) {
+    AfxSetMessageBoxHandler(nullptr);
+    QuorMsgDlg dlg(QuorString("Delete %s?"), "a.txt");
+    _exit(static_cast<int>(dlg.DoModal(type)));
+  }
+  TerminalRun run{-1, ""};
+  if (child < 0) return run;
+  bool answered = false;
+  for (;;) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 30000) <= 0) break;  // a safeguard against a hung child, not a measure
+    char buf[256];
+    const ssize_t n = read(master, buf, sizeof buf);
+    if (n <= 0) break;
+    run.screen.append(buf, static_cast<std::size_t>(n));
+    if (!answered && run.screen.find(": ") != std::string::npos) {
+      answered = write(master, answer.data(), answer.size()) ==
+                 static_cast<ssize_t>(answer.size());
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(master);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(MsgDlgTerminal, TheAnswerIsTheResult) {
+  const struct {
+    unsigned type;
+    const char* answer;
+    int button;
+  } cases[] = {
+      {MB_YESNO, "n\n", IDNO},
+      {MB_YESNO | MB_DEFBUTTON2, "\n", IDNO},
+      {MB_OKCANCEL, "2\n", IDCANCEL},
+      {MB_YESNOCANCEL, "\x04", IDCANCEL},  // the end of the input
+  };
+  for (const auto& c : cases) {
+    const TerminalRun run = AnswerOnTerminal(c.type, c.answer);
+    EXPECT_EQ(run.status, c.button) << c.type;
+    EXPECT_NE(run.screen.find("Delete a.txt?"), std::string::npos) << run.screen;
+  }
 }
 
 }  // namespace
