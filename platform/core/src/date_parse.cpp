@@ -77,8 +77,14 @@ class Parser {
         if (!IsTimeElement(t.code)) return 1840;
         continue;
       }
-      const Token next = PeekAfter(p);
-      if (const int error = Element(t, next, g)) return error;
+      if (t.code == Code::kLiteral) {
+        // A long text is stored in pieces that may split a character: match it whole.
+        std::string literal(t.literal);
+        while (PeekAfter(p).code == Code::kLiteral) literal += NextToken(p).literal;
+        if (const int error = Literal(literal)) return error;
+        continue;
+      }
+      if (const int error = Element(t, PeekAfter(p), g)) return error;
     }
     if (!exact_) SkipBlanks();
     return pos_ == in_.size() ? 0 : 1830;
@@ -196,11 +202,12 @@ class Parser {
     return 0;
   }
 
-  int Number(const Token& t, int* field, int low, int high) {
+  // A number element; rangeError when it reads a value outside low..high.
+  int Number(const Token& t, int* field, int low, int high, int rangeError) {
     int count = 0;
     const long v = Digits(NumberWidth(t.code), NumberWidth(t.code), &count);
     if (v < 0) return count == 0 ? 1858 : 1862;
-    if (v < low || v > high) return 1847;
+    if (v < low || v > high) return rangeError;
     *field = static_cast<int>(v);
     return 0;
   }
@@ -209,7 +216,6 @@ class Parser {
     if (const char c = PunctuationChar(t.code)) return Punctuation(c);
     int count = 0;
     switch (t.code) {
-      case Code::kLiteral: return Literal(t.literal);
       case Code::kSignedYear: case Code::kYear4: case Code::kYearComma: case Code::kYear3:
       case Code::kYear2: case Code::kYear1: case Code::kRoundYear4: case Code::kRoundYear2:
         return Year(t, next, g);
@@ -218,23 +224,23 @@ class Parser {
           g->month = MatchEither(d_.months, d_.monthAbbrevs) + 1;
           return g->month > 0 ? 0 : 1843;
         }
-        return Number(t, &g->month, 1, 12) == 0 ? 0 : 1843;
+        return Number(t, &g->month, 1, 12, 1843);
       case Code::kMonthAbbrev: case Code::kMonthName:
         g->month = MatchEither(d_.months, d_.monthAbbrevs) + 1;
         return g->month > 0 ? 0 : 1843;
       case Code::kRomanMonth:
         g->month = Roman() + 1;
         return g->month > 0 ? 0 : 1843;
-      case Code::kDayOfMonth: return Number(t, &g->day, 1, 31);
-      case Code::kDayOfYear: return Number(t, &g->dayOfYear, 1, 366) == 0 ? 0 : 1848;
-      case Code::kDayOfWeek: return Number(t, &g->dayNumberOfWeek, 1, 7) == 0 ? 0 : 1846;
+      case Code::kDayOfMonth: return Number(t, &g->day, 1, 31, 1847);
+      case Code::kDayOfYear: return Number(t, &g->dayOfYear, 1, 366, 1848);
+      case Code::kDayOfWeek: return Number(t, &g->dayNumberOfWeek, 1, 7, 1846);
       case Code::kDayAbbrev: case Code::kDayName:
         g->weekday = MatchEither(d_.days, d_.dayAbbrevs);
         return g->weekday >= 0 ? 0 : 1846;
-      case Code::kHour12: return Number(t, &g->hour12, 1, 12) == 0 ? 0 : 1849;
-      case Code::kHour24: return Number(t, &g->hour24, 0, 23) == 0 ? 0 : 1850;
-      case Code::kMinute: return Number(t, &g->minute, 0, 59) == 0 ? 0 : 1851;
-      case Code::kSecond: return Number(t, &g->second, 0, 59) == 0 ? 0 : 1852;
+      case Code::kHour12: return Number(t, &g->hour12, 1, 12, 1849);
+      case Code::kHour24: return Number(t, &g->hour24, 0, 23, 1850);
+      case Code::kMinute: return Number(t, &g->minute, 0, 59, 1851);
+      case Code::kSecond: return Number(t, &g->second, 0, 59, 1852);
       case Code::kSecondsOfDay:
         g->secondsOfDay = Digits(5, 5, &count);
         return g->secondsOfDay >= 0 && g->secondsOfDay <= 86399 ? 0 : 1853;
