@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
