@@ -1,18 +1,17 @@
 // Formatting: Format through MFC, NLSFormat through the language formatter of the core
 // context's "LSF" service, and the formatter itself in languages other than the run's.
 #include <gtest/gtest.h>
+#include <quor/core/alloc.h>
+#include <quor/core/context.h>
+#include <quor/core/printf_format.h>
+#include <quor/nls/nls.h>
+#include <quor/quor.h>
 
 #include <cstdarg>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <quor/core/alloc.h>
-#include <quor/core/context.h>
-#include <quor/core/printf_format.h>
-#include <quor/nls/nls.h>
-#include <quor/quor.h>
 
 #include "fresh_process.h"
 
@@ -69,7 +68,8 @@ TEST(LanguageFormatter, ConversionsWithTheLanguagesDecimalCharacter) {
       {Formatted(de, "%Lf", 1.25L), "1,250000"},
       {Formatted(FormatterFor("FRENCH_FRANCE.AL32UTF8"), "%.1f", 0.5), "0,5"},
       {Formatted(FormatterFor("JAPANESE_JAPAN.AL32UTF8"), "%.1f", 0.5), "0.5"},
-      {Formatted(de, "%x %X %o %#x %u", 255u, 255u, 8u, 255u, 4000000000u), "ff FF 10 0xff 4000000000"},
+      {Formatted(de, "%x %X %o %#x %u", 255u, 255u, 8u, 255u, 4000000000u),
+       "ff FF 10 0xff 4000000000"},
       {Formatted(de, "%hhd %hd %ld %lld %zu", 300, 70000, -5L, 123456789012LL, std::size_t{9}),
        "44 4464 -5 123456789012 9"},
       {Formatted(de, "%+d % d %05d %c%c", 3, 3, 42, 'o', 'k'), "+3  3 00042 ok"},
@@ -82,8 +82,10 @@ TEST(LanguageFormatter, ConversionsWithTheLanguagesDecimalCharacter) {
 }
 
 TEST(LanguageFormatter, WritesAtMostSizeBytesWithTheNul) {
-  EXPECT_EQ(RunSized(5, "%s-%d", "hello", 42), std::make_pair(8, std::string("hell\0XXXXXXXXXXX", 16)));
-  EXPECT_EQ(RunSized(9, "%s-%d", "hello", 42), std::make_pair(8, std::string("hello-42\0XXXXXXX", 16)));
+  EXPECT_EQ(RunSized(5, "%s-%d", "hello", 42),
+            std::make_pair(8, std::string("hell\0XXXXXXXXXXX", 16)));
+  EXPECT_EQ(RunSized(9, "%s-%d", "hello", 42),
+            std::make_pair(8, std::string("hello-42\0XXXXXXX", 16)));
   EXPECT_EQ(RunSized(3, "%.1f", 12.5), std::make_pair(4, std::string("12\0XXXXXXXXXXXXX", 16)));
   EXPECT_EQ(RunSized(1, "abc"), std::make_pair(3, std::string("\0XXXXXXXXXXXXXXX", 16)));
   EXPECT_EQ(RunSized(0, "abc"), std::make_pair(3, std::string(16, 'X')));
@@ -91,9 +93,9 @@ TEST(LanguageFormatter, WritesAtMostSizeBytesWithTheNul) {
 
 // Every spelling of %n that some printf reads as one, and texts that only look like it.
 const char* const kWritingFormats[] = {
-    "%n", "%hhn", "%hn", "%ln", "%lln", "%jn", "%zn", "%tn", "%Ln", "%qn", "%Zn", "%5n",
-    "%-08.3n", "%*n", "%.*n", "%1$n", "%*1$n", "%'n", "%In", "%I64n", "%w32n", "%wf64n",
-    "abc%n", "%d%n", "%%%n"};
+    "%n",  "%hhn",  "%hn",   "%ln",     "%lln",  "%jn",  "%zn",  "%tn",   "%Ln",
+    "%qn", "%Zn",   "%5n",   "%-08.3n", "%*n",   "%.*n", "%1$n", "%*1$n", "%'n",
+    "%In", "%I64n", "%w32n", "%wf64n",  "abc%n", "%d%n", "%%%n"};
 const char* const kHarmlessFormats[] = {"%%n", "100%%", "%s and n", "n%", "%%%%n", "", "%d"};
 
 TEST(PercentN, RecognisedInEveryForm) {

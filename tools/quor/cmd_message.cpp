@@ -1,4 +1,5 @@
 // quor message, quor msgbox: numbered messages of a facility, and the message box.
+#include <quor/core/printf_format.h>
 #include <strings.h>
 
 #include <cstdlib>
@@ -6,8 +7,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <quor/core/printf_format.h>
 
 #include "command.h"
 
@@ -82,7 +81,8 @@ void CheckFormat(const std::string& format, std::size_t argumentCount) {
     const bool text = c.conversion == 's' && c.lengthModifier[0] == '\0' && !c.widthArgument &&
                       !c.precisionArgument;
     if (!text && c.conversion != '%')
-      throw UsageError("FORMAT may hold only %s and %%: " + format.substr(i, c.length ? c.length : 1));
+      throw UsageError("FORMAT may hold only %s and %%: " +
+                       format.substr(i, c.length ? c.length : 1));
     if (text) ++strings;
     i += c.length;
   }
@@ -129,10 +129,9 @@ void TourMessages() {
            loaded ? "\"" + std::string(text.GetString()) + "\"" : "(no message file)");
 }
 
-const CommandRegistrar messageCommand(
-    {"message", "message FACILITY NUMBER [--prefix]", RunMessage});
-const CommandRegistrar msgboxCommand(
-    {"msgbox", "msgbox [--style S] FORMAT [ARG...]", RunMsgBox});
+const CommandRegistrar messageCommand({"message", "message FACILITY NUMBER [--prefix]",
+                                       RunMessage});
+const CommandRegistrar msgboxCommand({"msgbox", "msgbox [--style S] FORMAT [ARG...]", RunMsgBox});
 const TourRegistrar tour(40, TourMessages);
 
 }  // namespace

@@ -1,14 +1,13 @@
 // The core context, its "LSF" formatting service and the language formatters, laid out word
 // for word as their callers index them.
 #include <quor/core/context.h>
+#include <quor/nls/nls.h>
 
 #include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
-
-#include <quor/nls/nls.h>
 
 #include "language_format.h"
 
@@ -33,8 +32,8 @@ std::atomic<bool> g_serviceWithdrawn{false};
 
 // The decimal character of a territory (those not listed use '.').
 char DecimalCharacter(const lxhnd* h) {
-  static constexpr const char* kCommaTerritories[] = {"GERMANY", "FRANCE", "SPAIN",
-                                                      "ITALY",   "TURKEY", "RUSSIA", "BRAZIL"};
+  static constexpr const char* kCommaTerritories[] = {"GERMANY", "FRANCE", "SPAIN", "ITALY",
+                                                      "TURKEY",  "RUSSIA", "BRAZIL"};
   const char* territory = NlsTerritoryName(h);
   if (territory == nullptr) return '.';
   for (const char* t : kCommaTerritories) {
@@ -64,10 +63,11 @@ T* PerLanguage(lxhnd* h, T (*make)(lxhnd*)) {
 void* MakeFormatter(void* /*service*/, lxhnd* h) {
   if (h == nullptr) return nullptr;
   static const CoreOp kOps[kCoreFormatOp + 1] = {
-      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      nullptr, nullptr, nullptr, reinterpret_cast<CoreOp>(&FormatterFormat)};
-  return PerLanguage<LanguageFormatter>(
-      h, [](lxhnd* language) { return LanguageFormatter{kOps, DecimalCharacter(language)}; });
+      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, nullptr, nullptr, nullptr, nullptr, reinterpret_cast<CoreOp>(&FormatterFormat)};
+  return PerLanguage<LanguageFormatter>(h, [](lxhnd* language) {
+    return LanguageFormatter{kOps, DecimalCharacter(language)};
+  });
 }
 
 FormattingService g_formattingService{{nullptr, nullptr}, &MakeFormatter};
@@ -82,10 +82,11 @@ void* LookupService(lslmc* /*ctx*/, const char* serviceName) {
 
 lslmc* CoreCreateContext(lxhnd* h) {
   static const CoreOp kOps[kCoreServiceLookupOp + 1] = {
-      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      reinterpret_cast<CoreOp>(&LookupService)};
-  CoreContext* context =
-      PerLanguage<CoreContext>(h, [](lxhnd*) { return CoreContext{nullptr, kOps}; });
+      nullptr, nullptr, nullptr, nullptr,
+      nullptr, nullptr, nullptr, reinterpret_cast<CoreOp>(&LookupService)};
+  CoreContext* context = PerLanguage<CoreContext>(h, [](lxhnd*) {
+    return CoreContext{nullptr, kOps};
+  });
   return reinterpret_cast<lslmc*>(context);
 }
 

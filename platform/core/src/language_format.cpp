@@ -1,5 +1,8 @@
 #include "language_format.h"
 
+#include <quor/core/printf_format.h>
+#include <sys/types.h>
+
 #include <climits>
 #include <clocale>
 #include <cstdint>
@@ -8,9 +11,6 @@
 #include <cwchar>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
-
-#include <quor/core/printf_format.h>
 
 namespace {
 
@@ -64,9 +64,12 @@ struct Spec {
   template <class T>
   int Print(char* dst, std::size_t n, T value) const {
     switch (amountCount) {
-      case 0: return std::snprintf(dst, n, format.c_str(), value);
-      case 1: return std::snprintf(dst, n, format.c_str(), amounts[0], value);
-      default: return std::snprintf(dst, n, format.c_str(), amounts[0], amounts[1], value);
+      case 0:
+        return std::snprintf(dst, n, format.c_str(), value);
+      case 1:
+        return std::snprintf(dst, n, format.c_str(), amounts[0], value);
+      default:
+        return std::snprintf(dst, n, format.c_str(), amounts[0], amounts[1], value);
     }
   }
 };
@@ -121,27 +124,38 @@ void AppendFloating(Output& out, const Spec& spec, const CorePrintfConversion& c
 
 void AppendConversion(Output& out, const char* at, const CorePrintfConversion& c,
                       std::va_list* args, char decimal) {
+  if (c.conversion == 0 || c.conversion == 'n') {  // no conversion: the text stands as written
+    out.Append(at, c.length);
+    return;
+  }
+  if (c.conversion == '%') {
+    out.Append("%", 1);
+    return;
+  }
   Spec spec{std::string(at, c.modifierOffset), {0, 0}, 0};
   if (c.widthArgument) spec.amounts[spec.amountCount++] = va_arg(*args, int);
   if (c.precisionArgument) spec.amounts[spec.amountCount++] = va_arg(*args, int);
   const bool wide = Is(c, "l");
   switch (c.conversion) {
-    case 'd': case 'i':
+    case 'd':
+    case 'i':
       spec.format += std::string("ll") + c.conversion;
-      out.AppendPrinted([&](char* d, std::size_t n) {
-        return spec.Print(d, n, SignedArgument(c, args));
-      });
+      out.AppendPrinted(
+          [&](char* d, std::size_t n) { return spec.Print(d, n, SignedArgument(c, args)); });
       break;
-    case 'o': case 'u': case 'x': case 'X':
+    case 'o':
+    case 'u':
+    case 'x':
+    case 'X':
       spec.format += std::string("ll") + c.conversion;
-      out.AppendPrinted([&](char* d, std::size_t n) {
-        return spec.Print(d, n, UnsignedArgument(c, args));
-      });
+      out.AppendPrinted(
+          [&](char* d, std::size_t n) { return spec.Print(d, n, UnsignedArgument(c, args)); });
       break;
     case 'c':
       spec.format += wide ? "lc" : "c";
       out.AppendPrinted([&](char* d, std::size_t n) {
-        return wide ? spec.Print(d, n, va_arg(*args, std::wint_t)) : spec.Print(d, n, va_arg(*args, int));
+        return wide ? spec.Print(d, n, va_arg(*args, std::wint_t))
+                    : spec.Print(d, n, va_arg(*args, int));
       });
       break;
     case 's':
@@ -159,17 +173,19 @@ void AppendConversion(Output& out, const char* at, const CorePrintfConversion& c
       break;
     case 'p':
       spec.format += 'p';
-      out.AppendPrinted([&](char* d, std::size_t n) { return spec.Print(d, n, va_arg(*args, void*)); });
+      out.AppendPrinted(
+          [&](char* d, std::size_t n) { return spec.Print(d, n, va_arg(*args, void*)); });
       break;
-    case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A':
       spec.format += Is(c, "L") ? std::string("L") + c.conversion : std::string(1, c.conversion);
       AppendFloating(out, spec, c, args, decimal);
-      break;
-    case '%':
-      out.Append("%", 1);
-      break;
-    default:  // not a conversion we take an argument for: the text stands as written
-      out.Append(at, c.length);
       break;
   }
 }
@@ -188,7 +204,8 @@ int LanguageFormat(char decimal, char* buf, std::size_t size, const char* format
   const char* p = format;
   while (*p != '\0') {
     const char* percent = std::strchr(p, '%');
-    const std::size_t plain = percent == nullptr ? std::strlen(p) : static_cast<std::size_t>(percent - p);
+    const std::size_t plain =
+        percent == nullptr ? std::strlen(p) : static_cast<std::size_t>(percent - p);
     out.Append(p, plain);
     if (percent == nullptr) break;
     const CorePrintfConversion c = CoreReadPrintfConversion(percent);

@@ -18,8 +18,8 @@ const char* SkipAmount(const char* p, bool* fromArgument) {
 }
 
 const char* ReadLengthModifier(const char* p, char (&out)[4]) {
-  static constexpr const char* kModifiers[] = {"hh", "ll", "I64", "I32", "h", "l", "j",
-                                               "z",  "t",  "L",   "q",   "I"};
+  static constexpr const char* kModifiers[] = {"hh", "ll", "I64", "I32", "h", "l",
+                                               "j",  "z",  "t",   "L",   "q", "I"};
   for (const char* m : kModifiers) {
     const std::size_t n = std::strlen(m);
     if (std::strncmp(p, m, n) == 0) {

@@ -121,7 +121,7 @@ struct ParsedFile {
 
 struct FileTable {
   std::mutex mutex;
-  std::deque<ParsedFile> files;           // never shrinks: blocks refer to entries by number
+  std::deque<ParsedFile> files;                 // never shrinks: blocks refer to entries by number
   std::map<std::string, std::uint32_t> latest;  // path -> number of its newest parse
 };
 
