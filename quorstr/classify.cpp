@@ -1,7 +1,6 @@
 // QuorString classification: whether every character of the text is in one of the
 // language's character classes, and whether the character set is single-byte.
 #include <cstdint>
-#include <cstring>
 
 #include <quor/quorstring.h>
 
