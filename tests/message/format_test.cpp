@@ -77,6 +77,7 @@ TEST(LanguageFormatter, ConversionsWithTheLanguagesDecimalCharacter) {
       {Formatted(de, "%5s|%-5s|%.1s", "ab", "cd", "ef"), "   ab|cd   |e"},
       {Formatted(de, "100%% %q %1$d|", 5), "100% %q %1$d|"},
       {Formatted(de, "trailing %"), "trailing %"},
+      {Formatted(de, "%*q %d", 5), "%*q 5"},  // no conversion: takes no argument
   };
   for (const auto& [got, want] : cases) EXPECT_EQ(got, want);
 }
