@@ -1,10 +1,7 @@
-// Checking, comparing and reading the clock into ldxg records.
+// Checking and comparing ldxg records.
 #include "date_record.h"
 
-#include <ctime>
-
 #include <quor/core/date.h>
-#include <quor/core/trap.h>
 
 #include "date_calendar.h"
 
@@ -21,29 +18,6 @@ int CheckRecord(const ldxg& date) {
 }
 
 }  // namespace coredate
-
-void CoreSysDate(ldxx* /*d*/, ldxg* out, int* flags) {
-  if (flags != nullptr) *flags = 0;
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (out == nullptr || now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) {
-    CoreRaise(1);
-    return;
-  }
-  ldxg value{};
-  value.year = static_cast<std::int16_t>(local.tm_year + 1900);
-  value.month = static_cast<std::uint8_t>(local.tm_mon + 1);
-  value.day = static_cast<std::uint8_t>(local.tm_mday);
-  value.hour = static_cast<std::uint8_t>(local.tm_hour);
-  value.minute = static_cast<std::uint8_t>(local.tm_min);
-  // A leap second reads as the last second of its minute.
-  value.second = static_cast<std::uint8_t>(local.tm_sec > 59 ? 59 : local.tm_sec);
-  if (coredate::CheckRecord(value) != 0) {
-    CoreRaise(1841);
-    return;
-  }
-  *out = value;
-}
 
 int CoreDateCompare(const ldxg* a, const ldxg* b) {
   if (a == nullptr || b == nullptr) return (a != nullptr) - (b != nullptr);
