@@ -125,7 +125,9 @@ TEST_F(RedirectedStdin, WithoutATerminalTheTextGoesToStandardErrorAndTheDefaultI
 
 TEST_F(RedirectedStdin, OnATerminalTheAnswerChoosesTheButton) {
   int master = -1, slave = -1;
-  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) GTEST_SKIP() << "no pseudo-terminal";
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+    GTEST_SKIP() << "no pseudo-terminal";
+  }
   Use(slave);
   const struct {
     const char* typed;

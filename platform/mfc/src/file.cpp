@@ -133,7 +133,9 @@ ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom) {
       AfxThrowFileException(CFileException::badSeek, EINVAL, m_strFileName);
   }
   const off_t at = ::lseek(m_hFile, static_cast<off_t>(lOff), whence);
-  if (at < 0 && errno == EINVAL) AfxThrowFileException(CFileException::badSeek, EINVAL, m_strFileName);
+  if (at < 0 && errno == EINVAL) {
+    AfxThrowFileException(CFileException::badSeek, EINVAL, m_strFileName);
+  }
   if (at < 0) ThrowErrno(errno);
   return static_cast<ULONGLONG>(at);
 }

@@ -29,7 +29,8 @@ T* Checked(T* p) {
 
 }  // namespace
 
-CMapStringToPtr::CMapStringToPtr(INT_PTR nBlockSize) : m_nBlockSize(nBlockSize > 0 ? nBlockSize : 10) {}
+CMapStringToPtr::CMapStringToPtr(INT_PTR nBlockSize)
+    : m_nBlockSize(nBlockSize > 0 ? nBlockSize : 10) {}
 
 CMapStringToPtr::~CMapStringToPtr() { RemoveAll(); }
 
@@ -171,7 +172,9 @@ void CMapStringToPtr::GetNextAssoc(POSITION& rNextPosition, CString& rKey, void*
   rKey = a->key;
   rValue = a->value;
   const Assoc* next = a->pNext;
-  for (UINT i = a->nHashValue % m_nHashTableSize + 1; next == nullptr && i < m_nHashTableSize; ++i) {
+  // The last entry of its slot: the next entry heads the next slot that has one.
+  for (UINT i = a->nHashValue % m_nHashTableSize + 1; next == nullptr && i < m_nHashTableSize;
+       ++i) {
     next = m_pHashTable[i];
   }
   rNextPosition = reinterpret_cast<POSITION>(const_cast<Assoc*>(next));

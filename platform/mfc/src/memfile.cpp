@@ -83,7 +83,9 @@ void CMemFile::Write(const void* lpBuf, UINT nCount) {
   if (nCount > SIZE_MAX - m_nPosition) AfxThrowMemoryException();
   const std::size_t end = m_nPosition + nCount;
   if (end > m_nBufferSize) Grow(end);
-  if (m_nPosition > m_nFileSize) std::memset(m_lpBuffer + m_nFileSize, 0, m_nPosition - m_nFileSize);
+  if (m_nPosition > m_nFileSize) {
+    std::memset(m_lpBuffer + m_nFileSize, 0, m_nPosition - m_nFileSize);
+  }
   std::memcpy(m_lpBuffer + m_nPosition, lpBuf, nCount);
   m_nPosition = end;
   m_nFileSize = std::max(m_nFileSize, end);
