@@ -67,6 +67,29 @@ void FindStringMemmem(benchmark::State& state) {
 }
 QUOR_BENCH_AS("find_string/memmem", FindStringMemmem);
 
+// The text with its last bytes replaced by a needle found nowhere else, so that a search
+// finds it at the very end and must count every character before it.
+std::string EndingInNeedle(const std::string& text) {
+  const std::size_t n = std::strlen(kAbsentNeedle);
+  return text.substr(0, text.size() - n) + kAbsentNeedle;
+}
+
+void FindAtTheEndQuor(benchmark::State& state) {
+  const std::string t = EndingInNeedle(TextOf(state));
+  const QuorString s(t.c_str());
+  for (auto _ : state) benchmark::DoNotOptimize(s.Find(kAbsentNeedle));
+  SetBytes(state);
+}
+QUOR_BENCH_AS("find_string_at_end/quor", FindAtTheEndQuor);
+
+void FindAtTheEndMemmem(benchmark::State& state) {
+  const std::string t = EndingInNeedle(TextOf(state));
+  const std::size_t n = std::strlen(kAbsentNeedle);
+  for (auto _ : state) benchmark::DoNotOptimize(memmem(t.data(), t.size(), kAbsentNeedle, n));
+  SetBytes(state);
+}
+QUOR_BENCH_AS("find_string_at_end/memmem", FindAtTheEndMemmem);
+
 // The last occurrence of a needle that recurs all through the text: the text's first
 // characters.
 std::string RecurringNeedle(const std::string& text) {
