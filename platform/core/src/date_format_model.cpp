@@ -94,8 +94,9 @@ int ConflictError(unsigned slots) {
   return 0;
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsLetter(char c) { return IsLower(c) || (c >= 'A' && c <= 'Z'); }
+char Upper(char c) { return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool MatchesAt(std::string_view rest, std::string_view spelling) {
   if (rest.size() < spelling.size()) return false;
@@ -121,8 +122,8 @@ LetterCase CaseOf(std::string_view spelled) {
   for (char c : spelled) {
     if (IsLetter(c) && n < 2) letters[n++] = c;
   }
-  if (n == 0 || (letters[0] >= 'a' && letters[0] <= 'z')) return n == 0 ? LetterCase::kUpper : LetterCase::kLower;
-  if (n == 2 && letters[1] >= 'a' && letters[1] <= 'z') return LetterCase::kInitial;
+  if (n > 0 && IsLower(letters[0])) return LetterCase::kLower;
+  if (n == 2 && IsLower(letters[1])) return LetterCase::kInitial;
   return LetterCase::kUpper;
 }
 

@@ -138,7 +138,8 @@ bool MakeName(const lxhnd* h, const std::string& utf8, DateName* name) {
       return false;
     }
   }
-  name->folded = FoldCase(utf8);
+  // Matched against input converted from the set, so fold what the set holds.
+  name->folded = FoldCase(h != nullptr ? NlsToUtf8(h, name->text[0]) : name->text[0]);
   name->chars = CountChars(utf8);
   return true;
 }
@@ -196,7 +197,8 @@ void LoadDateNames(ldxx* d) {
   const char* localeName = d->h != nullptr ? NlsIcuLocale(d->h) : nullptr;
   const icu::Locale locale(localeName ? localeName : "en_US");
   NameSet names;
-  const bool english = std::string_view(locale.getLanguage()) == "en";
+  const std::string_view language = locale.getLanguage();
+  const bool english = language.empty() || language == "en";
   if (english || !LocaleNames(locale, &names) || !Fill(d, names)) Fill(d, EnglishNames());
   d->widestMonth = Widest(d->months);
   d->widestDay = Widest(d->days);
