@@ -2,6 +2,7 @@
 // the language values come from the same tables.
 #include "case_mapping.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -68,8 +69,8 @@ void ConvertAsciiRun(const CaseMap& map, const Byte* s, std::size_t& i, std::siz
 // converter and texts repeat the few they use (Hangul in GB18030, say).
 struct LongSlot {
   const CaseMap* map = nullptr;
-  std::uint32_t key = 0;
-  Entry in;
+  std::uint32_t key = 0;  // the character's bytes
+  std::size_t len = 0;
   Entry out;
 };
 constexpr std::size_t kLongSlots = 1024;
@@ -81,28 +82,22 @@ std::size_t ConvertLong(const CaseMap& map, const Byte* s, std::size_t limit, Ou
                         const lxhnd* h, lxglo* g) {
   NlsCursor c;
   NlsCursorOpen(s, limit, &c, h, g, 1);
-  const std::size_t len = NlsCursorCharLength(&c);
-  if (len <= 1) return out.Put(s, 1) ? 1 : 0;
-  const std::string_view chars(reinterpret_cast<const char*>(s), len);
-  if (len > sizeof(Entry::bytes)) {
-    std::string mapped;
-    const bool changed = MapLongCharacter(map, chars, h, mapped);
-    const bool fits = changed ? out.Put(reinterpret_cast<const Byte*>(mapped.data()), mapped.size())
-                              : out.Put(s, len);
-    return fits ? len : 0;
-  }
+  const std::size_t len = std::max<std::size_t>(NlsCursorCharLength(&c), 1);
+  // No set has characters of more than four bytes; should one, they keep their bytes.
+  if (len == 1 || len > sizeof(Entry::bytes)) return out.Put(s, len) ? len : 0;
   thread_local LongSlot slots[kLongSlots];
   std::uint32_t key = 0;
   std::memcpy(&key, s, len);
   LongSlot& slot = slots[(key * 0x9E3779B1u) >> 22];
-  if (slot.map != &map || slot.key != key || slot.in.len != len) {
+  if (slot.map != &map || slot.key != key || slot.len != len) {
+    const std::string_view chars(reinterpret_cast<const char*>(s), len);
     std::string mapped;
     slot.map = &map;
     slot.key = key;
-    slot.in = EntryOf(chars);
+    slot.len = len;
     slot.out = MapLongCharacter(map, chars, h, mapped) && mapped.size() <= sizeof(Entry::bytes)
                    ? EntryOf(mapped)
-                   : slot.in;
+                   : EntryOf(chars);
   }
   return out.Put(slot.out) ? len : 0;
 }

@@ -32,7 +32,9 @@ Layout LayoutOf(const lxhnd* h) {
 }
 
 // XTURKISH, also in its case- or accent-blind forms.
-bool IsTurkish(const lxhnd* h) { return std::string_view(NlsSortName(h)).starts_with("XTURKISH"); }
+bool IsTurkish(const lxhnd* h) {
+  return std::string_view(NlsSortName(h)).starts_with("XTURKISH");
+}
 
 std::size_t CharLength(const unsigned char* bytes, std::size_t limit, const lxhnd* h,
                        lxglo* g) {
@@ -44,13 +46,13 @@ std::size_t CharLength(const unsigned char* bytes, std::size_t limit, const lxhn
 // The one code point a converted character gave, or kUndecodable for none, several, or the
 // converter's substitutes.
 UChar32 SoleCodePoint(std::string_view utf8) {
+  if (utf8.empty() || utf8.size() > U8_MAX_LENGTH) return kUndecodable;
   const auto* s = reinterpret_cast<const std::uint8_t*>(utf8.data());
-  const auto n = static_cast<std::int32_t>(std::min<std::size_t>(utf8.size(), 8));
-  if (n == 0) return kUndecodable;
+  const auto n = static_cast<std::int32_t>(utf8.size());
   std::int32_t i = 0;
   UChar32 c;
   U8_NEXT(s, i, n, c);
-  if (c < 0 || static_cast<std::size_t>(i) != utf8.size()) return kUndecodable;
+  if (c < 0 || i != n) return kUndecodable;
   if (c == 0xFFFD || c == 0x1A || c == '?') return kUndecodable;
   return c;
 }
@@ -169,7 +171,9 @@ std::unique_ptr<CaseMap> BuildUtf8(const lxhnd* h, Direction d, bool turkish) {
     // keeps its bytes rather than grow past what the table promises.
     if (U16_IS_SURROGATE(c) || m > 0xFFFF || U16_IS_SURROGATE(m)) m = c;
     map->bmp[c] = static_cast<std::uint16_t>(m);
-    if (c >= 0x80 && !U16_IS_SURROGATE(c)) growth = std::max(growth, CeilRatio(Utf8Length(m), Utf8Length(c)));
+    if (c >= 0x80 && !U16_IS_SURROGATE(c)) {
+      growth = std::max(growth, CeilRatio(Utf8Length(m), Utf8Length(c)));
+    }
   }
   map->growth = growth;
   return map;
@@ -195,7 +199,8 @@ std::unique_ptr<CaseMap> BuildFromRepertoire(const lxhnd* h, const Repertoire& r
   int growth = 1;
   for (unsigned b = 0; b < 256; ++b) {
     const char own = static_cast<char>(b);
-    map->single[b] = rep.lead[b] || b == 0 ? EntryOf({&own, 1}) : mapped({&own, 1}, rep.single[b]);
+    map->single[b] =
+        rep.lead[b] || b == 0 ? EntryOf({&own, 1}) : mapped({&own, 1}, rep.single[b]);
     growth = std::max(growth, static_cast<int>(map->single[b].len));
   }
   if (layout == Layout::kMultiByte) {

@@ -19,9 +19,6 @@ namespace nlscase {
 enum class Direction { kUpper, kLower };
 
 // How the set's bytes are laid out, which picks the conversion loop.
-inline constexpr std::uint16_t kSamePair = 0;
-inline constexpr std::uint16_t kNotPair = 0xFFFF;
-
 enum class Layout {
   kSingleByte,  // every byte is a character
   kUtf8,        // UTF-8 (AL32UTF8) or CESU-8 (UTF8): decoded directly, BMP by table
@@ -41,6 +38,11 @@ inline Entry EntryOf(std::string_view bytes) {
   std::memcpy(e.bytes, bytes.data(), bytes.size());
   return e;
 }
+
+// Codes of the two-byte table. Partner indexes stay below kNotPair: lead and trail bytes are
+// never 0, so a set has fewer than 0xFFFF pairs.
+inline constexpr std::uint16_t kSamePair = 0;
+inline constexpr std::uint16_t kNotPair = 0xFFFF;
 
 struct CaseMap {
   Layout layout = Layout::kSingleByte;

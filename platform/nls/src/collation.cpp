@@ -1,7 +1,6 @@
 // Order of texts under the handle's sort: byte order for BINARY, otherwise ICU's collator for
 // the sort's language, on the texts in UTF-8.
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <map>
