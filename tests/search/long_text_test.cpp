@@ -77,6 +77,29 @@ TEST_F(LongText, SetAtAndCompare) {
   EXPECT_EQ(text.CompareNoCase((body + "end!").c_str()), 0);
 }
 
+// A multi-byte character across the byte offsets 65,535 and 65,536, where a 16-bit limit or
+// count would cut it.
+TEST(LongTexts, ACharacterAcrossSixtyFourKibibytes) {
+  std::string wide;
+  if (!Encoded({{"日", &wide}}) && !Encoded({{"é", &wide}})) wide = "w";
+  for (int pad : {65533, 65534, 65535}) {
+    SCOPED_TRACE(pad);
+    const std::string text = std::string(pad, 'a') + wide + "x";
+    QuorString s(text.c_str());
+    EXPECT_EQ(s.GetLength(), pad + 2);
+    EXPECT_EQ(Text(s.GetAt(pad)), wide);
+    EXPECT_EQ(Text(s.Mid(pad, 2)), wide + "x");
+    EXPECT_EQ(Text(s.Right(2)), wide + "x");
+    EXPECT_EQ(Text(s.Left(pad + 1)).size(), text.size() - 1);
+    EXPECT_EQ(s.Find('x'), pad + 1);
+    EXPECT_EQ(s.ReverseFind(wide.c_str()), pad);
+    EXPECT_EQ(s.FindOneOf("x"), pad + 1);
+    EXPECT_EQ(Text(s.SpanIncluding("a")).size(), static_cast<std::size_t>(pad));
+    s.SetAt(pad + 1, "yz");
+    EXPECT_EQ(Text(s.Right(3)), wide + "yz");
+  }
+}
+
 TEST(LongTexts, OverlappingOccurrencesEverywhere) {
   const std::string as(1 << 20, 'a');
   const QuorString s(as.c_str());
