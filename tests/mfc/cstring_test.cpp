@@ -245,6 +245,33 @@ TEST(CString, GetBufferSetLength) {
   EXPECT_TRUE(s.IsEmpty());
 }
 
+// A string grown one byte at a time, by += or through GetBuffer(length + 1), moves to a new
+// buffer only a logarithmic number of times: building it stays linear.
+TEST(CString, GrowingAByteAtATimeRarelyMoves) {
+  const struct {
+    const char* how;
+    void (*grow)(CString&);
+  } cases[] = {
+      {"+=", [](CString& s) { s += 'g'; }},
+      {"GetBuffer", [](CString& s) {
+         const int n = s.GetLength();
+         s.GetBuffer(n + 1)[n] = 'g';
+         s.ReleaseBuffer(n + 1);
+       }},
+  };
+  for (const auto& c : cases) {
+    CString s("g");
+    int moves = 0;
+    for (int i = 0; i < 100000; ++i) {
+      const char* before = s.GetString();
+      c.grow(s);
+      moves += s.GetString() != before;
+    }
+    EXPECT_EQ(Str(s), std::string(100001, 'g')) << c.how;
+    EXPECT_LT(moves, 40) << c.how;
+  }
+}
+
 TEST(CString, FreeExtraGivesBackSpareRoom) {
   CString s("abc");
   s.GetBuffer(1000);

@@ -55,6 +55,10 @@ int CheckedSum(int a, int b) {
   return a + b;
 }
 
+// The room for a buffer of capacity that must grow: half as much again, so that a string
+// grown a little at a time is copied a bounded number of times per byte.
+int Grown(int capacity) { return capacity + std::min(capacity / 2, INT_MAX - capacity); }
+
 int StrLength(const char* text) {
   const std::size_t n = std::strlen(text);
   if (n > static_cast<std::size_t>(INT_MAX)) AfxThrowMemoryException();
@@ -116,8 +120,7 @@ void CString::AssignCopy(const char* text, int length) {
   Attach(fresh);
 }
 
-// Growth is geometric, so that a string built by many appends is copied a bounded number of
-// times per byte. text may point into this string's own buffer (s += s).
+// text may point into this string's own buffer (s += s).
 void CString::Append(const char* text, int length) {
   if (length <= 0) return;
   CStringData* d = GetData();
@@ -128,8 +131,7 @@ void CString::Append(const char* text, int length) {
     SetLength(d, need);
     return;
   }
-  const int grown = old > 0 ? old + std::min(old / 2, INT_MAX - old) : 0;
-  CStringData* fresh = Alloc(std::max(need, grown));
+  CStringData* fresh = Alloc(std::max(need, old > 0 ? Grown(old) : 0));
   std::memcpy(fresh->text(), m_pchData, static_cast<std::size_t>(old));
   std::memcpy(fresh->text() + old, text, static_cast<std::size_t>(length));
   SetLength(fresh, need);
@@ -300,12 +302,15 @@ QUOR_CSTRING_COMPARISON(>=)
 
 // ---- Direct buffer access -------------------------------------------------------------------
 
+// Growing a buffer of this string's own takes the geometric step too, since callers append
+// through GetBuffer(length + more); a shared or empty one is copied to the size asked for.
 LPTSTR CString::GetBuffer(int minLength) {
   minLength = std::max(minLength, 0);
   CStringData* d = GetData();
   if (d == Nil() || IsShared() || d->capacity < minLength) {
     const int old = d->length;
-    CStringData* fresh = Alloc(std::max(minLength, old));
+    const bool own = d != Nil() && !IsShared() && old > 0;
+    CStringData* fresh = Alloc(std::max({minLength, old, own ? Grown(d->capacity) : 0}));
     std::memcpy(fresh->text(), m_pchData, static_cast<std::size_t>(old) + 1);
     fresh->length = old;
     Release();
