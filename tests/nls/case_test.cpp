@@ -315,9 +315,13 @@ TEST(CaseTest, EveryCharacterKeepsToTheGrowthFactor) {
       } else if (out != ch) {
         // A new partner is one real character of the set, and converting it again keeps it.
         std::string back;
-        if (Characters(out, h).size() != 1) fault = "partner is not one character";
-        else if (!NlsFromUtf8(h, NlsToUtf8(h, out), back) || back != out) fault = "partner not held";
-        else if (Convert(d, out, h) != out) fault = "partner converts again";
+        if (Characters(out, h).size() != 1) {
+          fault = "partner is not one character";
+        } else if (!NlsFromUtf8(h, NlsToUtf8(h, out), back) || back != out) {
+          fault = "partner not held";
+        } else if (Convert(d, out, h) != out) {
+          fault = "partner converts again";
+        }
       }
       if (!fault.empty() && faults.size() < 10) faults.push_back(Hex(ch) + ": " + fault);
       if (Characters(ch, h).size() == 1 && ch.size() > 1) {
@@ -364,9 +368,10 @@ TEST(CaseTest, GrowthFactorsOfTheLanguageValues) {
 }
 
 TEST(CaseTest, ThreadsBuildAndShareTheTables) {
-  QUOR_ENCODE_OR_SKIP(text, "istanbul IĞDIR");
-  QUOR_ENCODE_OR_SKIP(expected, "İSTANBUL IĞDIR");
-  lxhnd* h = LoadWithSort("TURKISH_TURKEY." + quortest::Charset(), "XTURKISH_AI");
+  // A set no other test here converts in, so that the threads race to build its tables.
+  lxhnd* h = NlsLoadLanguage("KOREAN_KOREA.KO16MSWIN949");
+  const std::string text = *EncodeIn(h, "abc ΑΒΓ 한국어 ａｂｃ");
+  const std::string expected = *EncodeIn(h, "ABC ΑΒΓ 한국어 ＡＢＣ");
   std::vector<std::string> results(8);
   std::vector<std::thread> threads;
   for (std::string& r : results) {
@@ -375,7 +380,7 @@ TEST(CaseTest, ThreadsBuildAndShareTheTables) {
     });
   }
   for (std::thread& t : threads) t.join();
-  for (const std::string& r : results) EXPECT_EQ(r, expected);
+  for (const std::string& r : results) EXPECT_EQ(Hex(r), Hex(expected));
 }
 
 }  // namespace

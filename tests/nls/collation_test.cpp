@@ -146,7 +146,8 @@ TEST(CollationTest, CaselessIgnoresCaseOnly) {
       {"abc", "ABD", -1},
       {"ab", "ABC", -1},
   };
-  for (lxhnd* h : {Handle("AMERICAN_AMERICA"), Handle("GERMAN_GERMANY"), Handle("RUSSIAN_RUSSIA")}) {
+  for (lxhnd* h :
+       {Handle("AMERICAN_AMERICA"), Handle("GERMAN_GERMANY"), Handle("RUSSIAN_RUSSIA")}) {
     lxglo* g = NlsCreateGlobal(h);
     for (const OrderCase& c : cases) {
       auto a = quortest::Encode(c.a);
@@ -171,7 +172,8 @@ TEST(CollationTest, CaselessIgnoresCaseOnly) {
 TEST(CollationTest, BlindSortsIgnoreCaseOrAccentsEverywhere) {
   ExpectOrder(Handle("AMERICAN_AMERICA", "BINARY_CI"), {{"abc", "ABC", 0}, {"a", "B", -1}});
   ExpectOrder(Handle("AMERICAN_AMERICA", "BINARY"), {{"a", "B", 1}});
-  ExpectOrder(Handle("GERMAN_GERMANY", "GERMAN_CI"), {{"Äpfel", "äPFEL", 0}, {"resume", "résumé", -1}});
+  ExpectOrder(Handle("GERMAN_GERMANY", "GERMAN_CI"),
+              {{"Äpfel", "äPFEL", 0}, {"resume", "résumé", -1}});
   ExpectOrder(Handle("GERMAN_GERMANY", "GERMAN_AI"), {{"resume", "RÉSUMÉ", 0}, {"a", "B", -1}});
   ExpectOrder(Handle("AMERICAN_AMERICA", "BINARY_AI"), {{"resume", "RÉSUMÉ", 0}});
 }
