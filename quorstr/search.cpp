@@ -1,5 +1,6 @@
 // QuorString searching: character positions of a single-byte character, a string or any
 // character of a set, -1 for none. A match never starts inside a multi-byte character.
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -22,10 +23,17 @@ class Occurrences {
 
   // Moves to the next occurrence; false when there is none left.
   bool Next() {
-    while (static_cast<std::size_t>(end_ - from_) >= needle_.size()) {
-      const char* hit = static_cast<const char*>(
-          memmem(from_, end_ - from_, needle_.data(), needle_.size()));
-      if (hit == nullptr) break;
+    const std::size_t m = needle_.size();
+    while (static_cast<std::size_t>(end_ - from_) >= m) {
+      // Each call is handed a window, not the rest of the text: the sanitizers check the
+      // whole range a call is handed, which would make checked builds quadratic.
+      const std::size_t window = std::min<std::size_t>(end_ - from_, std::max(kWindow, 2 * m));
+      const char* hit = static_cast<const char*>(memmem(from_, window, needle_.data(), m));
+      if (hit == nullptr) {
+        if (from_ + window == end_) break;
+        from_ += window - m + 1;
+        continue;
+      }
       const std::size_t q = hit - text_;
       if (singleByte_) {
         position_ = q;
@@ -56,6 +64,8 @@ class Occurrences {
     w.MoveTo(end);
     return w.Offset() == end;
   }
+
+  static constexpr std::size_t kWindow = 4096;
 
   const bool singleByte_ = QuorNlsState::SingleByte();
   const char* text_;
