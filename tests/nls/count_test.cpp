@@ -137,4 +137,44 @@ TEST(Count, LongTextsOfEverySetAgreeWithStepping) {
   }
 }
 
+// Arbitrary bytes, drawn from those that lead, trail, continue or end sequences in some set,
+// in runs long enough for any block-wise count: the count is still that of stepping, for
+// every prefix length a block boundary can fall on.
+TEST(Count, ArbitraryBytesAgreeWithStepping) {
+  const unsigned char alphabet[] = {0x20, 0x30, 0x39, 0x40, 0x41, 0x5c, 0x7e, 0x7f, 0x80, 0x81,
+                                    0x8e, 0x8f, 0x9f, 0xa0, 0xa1, 0xbf, 0xc0, 0xc2, 0xdf, 0xe0,
+                                    0xe6, 0xed, 0xef, 0xf0, 0xf4, 0xf5, 0xfc, 0xfe, 0xff, 0x97};
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (const std::string& cs : nlstest::AllCharsets()) {
+    lxhnd* h = nlstest::Lang(cs);
+    lxglo* g = nlstest::Global(h);
+    for (int round = 0; round < 20; ++round) {
+      std::string text;
+      if (round % 2 == 0) {
+        // Stretches of one kind of byte.
+        while (text.size() < 3000) {
+          const unsigned char b = alphabet[next() % std::size(alphabet)];
+          text.append(1 + next() % (round % 4 == 0 ? 1 : 9), static_cast<char>(b));
+        }
+      } else {
+        // Long well-formed stretches (in UTF-8; other sets read them their own way) with a
+        // rare fault, so that faults fall anywhere in and between blocks.
+        const char* good[] = {"a", "\xc3\xa9", "\xe6\x97\xa5", "\xf0\x9f\x98\x80", "\xed\x95\x9c", " "};
+        const char* bad[] = {"\x80", "\xc3", "\xe6\x97", "\xf0\x9f", "\xed\xa0\x80", "\xc0\x80", "\xf5", "\xff"};
+        while (text.size() < 6000) {
+          text += next() % (100 * round) == 0 ? bad[next() % std::size(bad)]
+                                              : good[next() % std::size(good)];
+        }
+      }
+      for (std::size_t n : {text.size(), text.size() - 1, std::size_t{64}, std::size_t{65},
+                            std::size_t{127}, std::size_t{129}}) {
+        nlstest::TailText t(text.substr(0, n));
+        ASSERT_EQ(NlsBytesToChars(t.c_str(), n, h, g), nlstest::StepCount(h, t.data(), n))
+            << cs << " round " << round << " n " << n;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // trail byte from the set's own ranges, every other byte alone.
 #include "charset_internal.h"
 #include "charset_walk.h"
+#include "simd_count.h"
 
 namespace quornls {
 namespace {
@@ -12,8 +13,12 @@ std::size_t Length(const Charset& cs, const unsigned char* p, std::size_t avail)
 
 unsigned LeadLength(const Charset& cs, unsigned char b) { return cs.lead[b] ? 2 : 1; }
 
+std::size_t Count(const Charset& cs, const unsigned char* p, std::size_t n) {
+  return CountInBlocks<Length>(cs, p, n, HaveAvx2() ? CountDoubleByteBlocks : nullptr);
+}
+
 }  // namespace
 
-const CharsetKind kDoubleByteKind = {Length, CountWith<Length>, SpanWith<Length>, LeadLength, 2};
+const CharsetKind kDoubleByteKind = {Length, Count, SpanWith<Length>, LeadLength, 2};
 
 }  // namespace quornls

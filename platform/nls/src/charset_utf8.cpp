@@ -5,6 +5,7 @@
 
 #include "charset_internal.h"
 #include "charset_walk.h"
+#include "simd_count.h"
 
 namespace quornls {
 namespace {
@@ -52,9 +53,17 @@ unsigned LeadLength(const Charset&, unsigned char b) {
   return Leads[b].length;
 }
 
+Counted Utf8Blocks(const Charset&, const unsigned char* p, std::size_t n) {
+  return CountUtf8Blocks(p, n);
+}
+
+std::size_t CountUtf8(const Charset& cs, const unsigned char* p, std::size_t n) {
+  return CountInBlocks<Length<kUtf8Leads>>(cs, p, n, HaveAvx2() ? Utf8Blocks : nullptr);
+}
+
 }  // namespace
 
-const CharsetKind kUtf8Kind = {Length<kUtf8Leads>, CountWith<Length<kUtf8Leads>>,
+const CharsetKind kUtf8Kind = {Length<kUtf8Leads>, CountUtf8,
                                SpanWith<Length<kUtf8Leads>>, LeadLength<kUtf8Leads>, 4};
 const CharsetKind kCesu8Kind = {Length<kCesu8Leads>, CountWith<Length<kCesu8Leads>>,
                                 SpanWith<Length<kCesu8Leads>>, LeadLength<kCesu8Leads>, 3};

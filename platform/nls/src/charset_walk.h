@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
 
 #include "charset_internal.h"
+#include "simd_count.h"
 
 namespace quornls {
 
@@ -49,6 +51,29 @@ std::size_t SpanWith(const Charset& cs, const unsigned char* p, std::size_t char
     --chars;
   }
   return i;
+}
+
+// Counting with a block kernel: the kernel takes what it can, the walk the next stretch
+// (at least as far as the block the kernel stopped before), and so on.
+template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
+std::size_t CountInBlocks(const Charset& cs, const unsigned char* p, std::size_t n,
+                          Counted (*blocks)(const Charset&, const unsigned char*, std::size_t)) {
+  if (blocks == nullptr) return CountWith<Length>(cs, p, n);
+  constexpr std::size_t kStretch = 64;
+  std::size_t i = 0;
+  std::size_t chars = 0;
+  while (i < n) {
+    const Counted fast = blocks(cs, p + i, n - i);
+    i += fast.bytes;
+    chars += fast.chars;
+    for (const std::size_t stop = i + std::min(kStretch, n - i); i < stop;) {
+      const unsigned char b = p[i];
+      if (b == 0) return chars;
+      i += b < 0x80 ? 1 : Length(cs, p + i, n - i);
+      ++chars;
+    }
+  }
+  return chars;
 }
 
 }  // namespace quornls

@@ -1,0 +1,26 @@
+// Counting characters 64 bytes at a time with AVX2, for the kinds whose texts are long in
+// practice (UTF-8 and the double-byte sets). Each kernel counts whole blocks from a character
+// boundary and stops before a block holding a NUL, a block it cannot vouch for, or the last
+// bytes of the text; it returns where it stopped (a character boundary) so that the
+// one-at-a-time walk carries on from there with the same result.
+#pragma once
+
+#include <cstddef>
+
+#include "charset_internal.h"
+
+namespace quornls {
+
+struct Counted {
+  std::size_t bytes = 0;
+  std::size_t chars = 0;
+};
+
+bool HaveAvx2();
+
+// Well-formed UTF-8 only: a block with a malformed sequence is left to the walk.
+Counted CountUtf8Blocks(const unsigned char* p, std::size_t n);
+// Double-byte sets, from the set's lead and trail ranges.
+Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p, std::size_t n);
+
+}  // namespace quornls
