@@ -61,6 +61,11 @@ TEST(CoreDateParse, TextsGiveTheirDates) {
       {"RR", "60", Record(1960, 6, 1), Record(1980, 6, 30)},
       {"RR", "49", Record(2149, 1, 1), Record(2051, 1, 1)},
       {"RR", "50", Record(2050, 1, 1), Record(2051, 1, 1)},
+      {"RR", "50", Record(1950, 1, 1), Record(2049, 1, 1)},
+      {"RR", "49", Record(2049, 1, 1), Record(2049, 1, 1)},
+      {"RR", "49", Record(2149, 1, 1), Record(2050, 1, 1)},
+      {"RR", "50", Record(2050, 1, 1), Record(2050, 1, 1)},
+      {"YY", "50", Record(2050, 1, 1), Record(2049, 1, 1)},
       // Hours.
       {"HH:MI AM", "12:05 AM", Record(2024, 3, 1, 0, 5)},
       {"HH12:MI P.M.", "12:05 p.m.", Record(2024, 3, 1, 12, 5)},

@@ -12,8 +12,8 @@ ldxx* CoreCreateDateContext(lxhnd* h, lxglo* g) {
   // Never destroyed: callers keep their context until the process ends, past the point
   // where static objects are torn down.
   static auto* contexts = new std::vector<std::unique_ptr<ldxx>>;
-  static std::mutex lock;
-  std::lock_guard<std::mutex> guard(lock);
+  static auto* lock = new std::mutex;
+  std::lock_guard<std::mutex> guard(*lock);
   for (const auto& d : *contexts) {
     if (d->h == h && d->g == g) return d.get();
   }
