@@ -107,6 +107,15 @@ TEST(CoreDateRender, FormatsGiveTheirTexts) {
   }
 }
 
+TEST(CoreDateRender, IsoWeeksStayInRangeAtTheEndsOfTheCalendar) {
+  for (const ldxg& date : {Record(-4712, 1, 1), Record(-4712, 1, 3), Record(-1, 12, 31),
+                           Record(1, 1, 1), Record(1, 1, 2), Record(9999, 12, 31)}) {
+    const int week = std::stoi(Render(American(), "IW", date));
+    EXPECT_GE(week, 1) << Show(date);
+    EXPECT_LE(week, 53) << Show(date);
+  }
+}
+
 TEST(CoreDateRender, NullFormatRendersTheDefaultForm) {
   EXPECT_EQ(Render(American(), nullptr, kTuesday), "05-MAR-24");
   EXPECT_EQ(Render(American(), nullptr, Record(1999, 12, 31, 23, 59, 59)), "31-DEC-99");

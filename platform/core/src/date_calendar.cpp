@@ -113,11 +113,12 @@ int DayOfYear(int year, int month, int day) {
 
 int IsoWeek(long j) {
   const int mondayBased = (Weekday(j) + 6) % 7;
-  const long thursday = j - mondayBased + 3;
+  long thursday = j - mondayBased + 3;
   CivilDate t;
   if (!CivilFromDayNumber(thursday, &t)) {
-    // Near the ends of the range the week's Thursday may lie outside it; count from the
-    // date's own year then.
+    // The week's Thursday lies outside the calendar (before 4712 BC, after 9999, or in the
+    // unnamed year): count the date's own year from its first day instead.
+    thursday = j;
     if (!CivilFromDayNumber(j, &t)) return 0;
   }
   return static_cast<int>((thursday - DayNumber(t.year, 1, 1)) / 7 + 1);
