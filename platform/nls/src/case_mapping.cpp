@@ -75,16 +75,21 @@ struct LongSlot {
 };
 constexpr std::size_t kLongSlots = 1024;
 
-// A character the tables do not hold, or a malformed byte: measured by the cursor, mapped
-// through the set's converter. Returns the source bytes it took, 0 when the result does not
-// fit.
-std::size_t ConvertLong(const CaseMap& map, const Byte* s, std::size_t limit, Out& out,
-                        const lxhnd* h, lxglo* g) {
+// What a character the tables do not hold, or a malformed byte, becomes: measured by the
+// cursor, mapped through the set's converter (once per thread and character while it stays
+// in the cache).
+struct LongResult {
+  std::size_t took;  // source bytes
+  Entry out;         // len 0: the source bytes themselves
+};
+
+LongResult MapLong(const CaseMap& map, const Byte* s, std::size_t limit, const lxhnd* h,
+                   lxglo* g) {
   NlsCursor c;
   NlsCursorOpen(s, limit, &c, h, g, 1);
   const std::size_t len = std::max<std::size_t>(NlsCursorCharLength(&c), 1);
   // No set has characters of more than four bytes; should one, they keep their bytes.
-  if (len == 1 || len > sizeof(Entry::bytes)) return out.Put(s, len) ? len : 0;
+  if (len == 1 || len > sizeof(Entry::bytes)) return {len, Entry{}};
   thread_local LongSlot slots[kLongSlots];
   std::uint32_t key = 0;
   std::memcpy(&key, s, len);
@@ -99,7 +104,12 @@ std::size_t ConvertLong(const CaseMap& map, const Byte* s, std::size_t limit, Ou
                    ? EntryOf(mapped)
                    : EntryOf(chars);
   }
-  return out.Put(slot.out) ? len : 0;
+  return {len, slot.out};
+}
+
+// Writes what MapLong gave; false when it does not fit.
+bool PutLong(const LongResult& r, const Byte* s, Out& out) {
+  return r.out.len != 0 ? out.Put(r.out) : out.Put(s, r.took);
 }
 
 void ConvertSingleByte(const CaseMap& map, const Byte* s, std::size_t n, Out& out) {
@@ -143,6 +153,7 @@ bool PutCodePoint(UChar32 c, Out& out) {
 
 void ConvertUtf8(const CaseMap& map, const Byte* s, std::size_t n, Out& out, const lxhnd* h,
                  lxglo* g) {
+  const std::uint16_t* const bmp = map.bmp.data();
   std::size_t i = 0;
   while (i < n) {
     const Byte b = s[i];
@@ -177,12 +188,12 @@ void ConvertUtf8(const CaseMap& map, const Byte* s, std::size_t n, Out& out, con
       i += 4;
       continue;
     } else {
-      const std::size_t took = ConvertLong(map, s + i, n - i, out, h, g);
-      if (took == 0) break;
-      i += took;
+      const LongResult r = MapLong(map, s + i, n - i, h, g);
+      if (!PutLong(r, s + i, out)) break;
+      i += r.took;
       continue;
     }
-    const UChar32 m = map.bmp[c];
+    const UChar32 m = bmp[c];
     if (!(m == c ? out.Put(s + i, len) : PutCodePoint(m, out))) break;
     i += len;
   }
@@ -190,6 +201,8 @@ void ConvertUtf8(const CaseMap& map, const Byte* s, std::size_t n, Out& out, con
 
 void ConvertMultiByte(const CaseMap& map, const Byte* s, std::size_t n, Out& out,
                       const lxhnd* h, lxglo* g) {
+  const std::uint16_t* const pair = map.pair.data();
+  const Entry* const partners = map.partners.data();
   std::size_t i = 0;
   while (i < n) {
     const Byte b = s[i];
@@ -207,7 +220,7 @@ void ConvertMultiByte(const CaseMap& map, const Byte* s, std::size_t n, Out& out
       ++i;
       continue;
     }
-    const std::uint16_t code = i + 1 < n ? map.pair[b << 8 | s[i + 1]] : kNotPair;
+    const std::uint16_t code = i + 1 < n ? pair[b << 8 | s[i + 1]] : kNotPair;
     if (code == kSamePair) {
       if (out.end - out.p < 2) break;
       out.p[0] = b;
@@ -217,13 +230,13 @@ void ConvertMultiByte(const CaseMap& map, const Byte* s, std::size_t n, Out& out
       continue;
     }
     if (code != kNotPair) {
-      if (!out.Put(map.partners[code - 1])) break;
+      if (!out.Put(partners[code - 1])) break;
       i += 2;
       continue;
     }
-    const std::size_t took = ConvertLong(map, s + i, n - i, out, h, g);
-    if (took == 0) break;
-    i += took;
+    const LongResult r = MapLong(map, s + i, n - i, h, g);
+    if (!PutLong(r, s + i, out)) break;
+    i += r.took;
   }
 }
 
