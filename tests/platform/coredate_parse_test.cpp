@@ -2,6 +2,8 @@
 // reference date, and texts and formats that must be refused.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "coredate_support.h"
 
 namespace {
@@ -179,6 +181,29 @@ TEST(CoreDateParse, OutputFormatsWithUnknownElementsRaise) {
       CoreCompileOutputFormat(d, format, std::strlen(format), compiled, sizeof compiled);
     });
     EXPECT_EQ(code, 1821) << format;
+  }
+}
+
+// Any bytes, in any set: a text either gives a valid date or raises and changes nothing.
+TEST(CoreDateParse, AnyBytesGiveAValidDateOrRaise) {
+  const char* const formats[] = {"DD-MON-RR HH.MI.SS AM", "YYYY-MM-DD HH24:MI:SS", "J",
+                                 "FXDD/MM/YYYY", "DY DD MONTH SYYYY B.C.", "RM RRRR DDD",
+                                 "Y,YYY \"x\" SSSSS", "MM DD YYYY HH24 MI SS"};
+  const char kAlphabet[] = "0123456789-/.,:; AMPJanmarDECpm\x81\x82\xa0\xe3\xff\"x";
+  ldxx* d = American();
+  const ldxg sentinel = Record(1999, 9, 9);
+  std::mt19937 rng(7);
+  for (int i = 0; i < 6000; ++i) {
+    std::string text(rng() % 24, '\0');
+    for (char& c : text) c = kAlphabet[rng() % (sizeof kAlphabet - 1)];
+    const char* format = formats[i % std::size(formats)];
+    int code = 0;
+    const ldxg got = Parse(d, format, text, kRef, &code, sentinel);
+    if (code == 0) {
+      EXPECT_EQ(CoreDateCheck(d, &got, 0), 0) << format << " / " << text;
+    } else {
+      EXPECT_EQ(Show(got), Show(sentinel)) << format << " / " << text;
+    }
   }
 }
 
