@@ -110,12 +110,14 @@ std::string MapCodePoints(std::string_view utf8, Map map) {
   std::string out;
   out.reserve(utf8.size());
   const auto* s = reinterpret_cast<const uint8_t*>(utf8.data());
-  const auto length = static_cast<int32_t>(utf8.size());
-  int32_t i = 0;
   bool wordStart = true;
-  while (i < length) {
+  // ICU's offsets are 32-bit: step through texts of any length a character at a time.
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const auto window = static_cast<int32_t>(std::min<std::size_t>(utf8.size() - pos, U8_MAX_LENGTH));
+    int32_t i = 0;
     UChar32 c;
-    U8_NEXT(s, i, length, c);
+    U8_NEXT(s + pos, i, window, c);
+    pos += static_cast<std::size_t>(i);
     if (c < 0) c = 0xFFFD;
     const UChar32 mapped = map(c, wordStart);
     wordStart = !u_isalpha(c);
