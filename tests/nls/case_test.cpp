@@ -134,6 +134,8 @@ const SetCase kSetCases[] = {
     {"AMERICAN_AMERICA.ZHS32GB18030", nullptr, Dir::kLower, "Ⱥǅ", "ⱥǆ"},  // four-byte forms
     {"AMERICAN_AMERICA.JA16EUC", nullptr, Dir::kUpper, "áα", "ÁΑ"},       // JIS X 0212, X 0208
     {"AMERICAN_AMERICA.CL8KOI8R", nullptr, Dir::kUpper, "ёлка", "ЁЛКА"},
+    {"AMERICAN_AMERICA.UTF8", nullptr, Dir::kUpper, "𐐨a", "𐐀A"},  // a CESU-8 pair
+    {"AMERICAN_AMERICA.UTF8", nullptr, Dir::kLower, "𐐀ẞ", "𐐨ß"},
     {"TURKISH_TURKEY.TR8MSWIN1254", "XTURKISH", Dir::kUpper, "iı", "İI"},
     {"TURKISH_TURKEY.TR8MSWIN1254", "XTURKISH", Dir::kLower, "Iİ", "ıi"},
     {"TURKISH_TURKEY.ZHS32GB18030", "XTURKISH", Dir::kUpper, "i", "İ"},

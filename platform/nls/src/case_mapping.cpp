@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 namespace nlscase {
@@ -144,6 +145,28 @@ bool IsSecondOfFour(Byte lead, Byte b) {
   return lead < 0xF4 && IsTrail(b);
 }
 
+// A CESU-8 surrogate pair (two three-byte halves) at s, n bytes on: its code point, or -1.
+UChar32 CesuPair(const Byte* s, std::size_t n) {
+  if (n < 6 || s[0] != 0xED || s[1] < 0xA0 || s[1] > 0xAF || !IsTrail(s[2]) || s[3] != 0xED ||
+      s[4] < 0xB0 || s[4] > 0xBF || !IsTrail(s[5])) {
+    return -1;
+  }
+  const UChar32 high = 0xD000 | (s[1] & 0x3F) << 6 | (s[2] & 0x3F);
+  const UChar32 low = 0xD000 | (s[4] & 0x3F) << 6 | (s[5] & 0x3F);
+  return U16_GET_SUPPLEMENTARY(high, low);
+}
+
+bool PutCesuPair(UChar32 c, Out& out) {
+  const UChar32 halves[2] = {U16_LEAD(c), U16_TRAIL(c)};
+  Byte bytes[6];
+  for (int k = 0; k < 2; ++k) {
+    bytes[3 * k] = 0xED;
+    bytes[3 * k + 1] = static_cast<Byte>(0x80 | (halves[k] >> 6 & 0x3F));
+    bytes[3 * k + 2] = static_cast<Byte>(0x80 | (halves[k] & 0x3F));
+  }
+  return out.Put(bytes, 6);
+}
+
 bool PutCodePoint(UChar32 c, Out& out) {
   Byte bytes[U8_MAX_LENGTH];
   std::int32_t n = 0;
@@ -186,6 +209,13 @@ void ConvertUtf8(const CaseMap& map, const Byte* s, std::size_t n, Out& out, con
       const UChar32 m = MapCodePoint(c, map.direction, map.turkish);
       if (!(m == c ? out.Put(s + i, 4) : PutCodePoint(m, out))) break;
       i += 4;
+      continue;
+    } else if (const UChar32 pair = map.fourByteUtf8 ? -1 : CesuPair(s + i, n - i); pair > 0) {
+      // The cursor steps over the two halves one by one, but only the pair has a case;
+      // supplementary partners are supplementary too, six bytes again.
+      const UChar32 m = MapCodePoint(pair, map.direction, map.turkish);
+      if (!(m == pair || m < 0x10000 ? out.Put(s + i, 6) : PutCesuPair(m, out))) break;
+      i += 6;
       continue;
     } else {
       const LongResult r = MapLong(map, s + i, n - i, h, g);
