@@ -23,32 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QuorDate d(&raw);
   try {
     load >> s;
-    CMemFile again;
-    {
-      CArchive store(&again, CArchive::store);
-      store << s;
-      store.Close();
-    }
-    again.SeekToBegin();
-    CArchive reload(&again, CArchive::load);
-    QuorString back;
-    reload >> back;
-    Check(View(back) == View(s), "string archive round trip");
+    Check(View(quorfuzz::ArchiveRoundTrip(s)) == View(s), "string archive round trip");
   } catch (CArchiveException* e) {
     e->Delete();
     Check(View(s) == "before", "a failed load keeps the string");
   }
   try {
     load >> d;
-    ldxg loaded;
-    d.GetDateTime(loaded);
-    CMemFile again;
-    {
-      CArchive store(&again, CArchive::store);
-      store << d;
-      store.Close();
-    }
-    Check(again.GetLength() == 7, "a date is seven bytes");
+    Check(quorfuzz::ArchiveRoundTrip(d) == d, "date archive round trip");
   } catch (CArchiveException* e) {
     e->Delete();
     ldxg after;

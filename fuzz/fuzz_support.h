@@ -28,6 +28,22 @@ inline void Check(bool ok, const char* what, const std::string& detail = {}) {
   if (!ok) Fail(what, detail);
 }
 
+// Stores value in a memory archive and loads it back into a new object.
+template <class T>
+T ArchiveRoundTrip(const T& value) {
+  CMemFile file;
+  {
+    CArchive store(&file, CArchive::store);
+    store << value;
+    store.Close();
+  }
+  file.SeekToBegin();
+  CArchive load(&file, CArchive::load);
+  T back;
+  load >> back;
+  return back;
+}
+
 inline std::string Hex(std::string_view bytes) {
   static const char digits[] = "0123456789abcdef";
   std::string out;

@@ -137,17 +137,7 @@ void Compare(const QuorString& a, const QuorString& b) {
 }
 
 void Archive(const QuorString& s) {
-  CMemFile file;
-  {
-    CArchive store(&file, CArchive::store);
-    store << s;
-    store.Close();
-  }
-  file.SeekToBegin();
-  CArchive load(&file, CArchive::load);
-  QuorString back;
-  load >> back;
-  Check(View(back) == View(s), "archive round trip");
+  Check(View(quorfuzz::ArchiveRoundTrip(s)) == View(s), "archive round trip");
 }
 
 void Words(const QuorString& s, FuzzedDataProvider& in) {
