@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite: once in a normal build, once with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs the whole test suite: in a normal build, with AddressSanitizer and
+# UndefinedBehaviorSanitizer, the thread test with ThreadSanitizer, and every fuzz target for
+# QUOR_FUZZ_SECONDS (default 60; 0 skips fuzzing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
+
 scripts/build.sh build -DQUOR_BUILD_BENCH=OFF
 ctest --test-dir build --output-on-failure -j"$jobs"
+
 scripts/build.sh build-asan -DQUOR_SANITIZE=ON -DQUOR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+cmake -S . -B build-tsan -G Ninja -DQUOR_SANITIZE_THREAD=ON -DQUOR_BUILD_BENCH=OFF >/dev/null
+cmake --build build-tsan -j"$jobs" --target test_threads
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -R '^threads'
+
+fuzz_seconds=${QUOR_FUZZ_SECONDS:-60}
+[ "$fuzz_seconds" -gt 0 ] && scripts/fuzz.sh "$fuzz_seconds"
+echo "all tests passed"

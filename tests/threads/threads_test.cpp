@@ -1,0 +1,86 @@
+// Eight threads, each on strings of its own, give exactly the results of one thread: the NLS
+// state is only read after initialisation and the error word is kept per thread.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+// One run over every family of operations; the transcript of results is compared.
+std::string Work(const std::string& text, int seed) {
+  std::string log;
+  auto put = [&log](const auto& v) {
+    if constexpr (std::is_convertible_v<decltype(v), const char*>)
+      log += static_cast<const char*>(v);
+    else
+      log += std::to_string(v);
+    log += '|';
+  };
+  for (int round = 0; round < 40; ++round) {
+    QuorString s(text.c_str());
+    s += QuorString(std::to_string(seed + round).c_str());
+    put(s.GetLength());
+    put(s.Mid(round % 7, 5).GetString());
+    put(s.Left(3).GetString());
+    put(s.Right(4).GetString());
+    put(s.GetAt(round % 5).GetString());
+    put(s.Find("b"));
+    put(s.ReverseFind('a'));
+    put(s.FindOneOf(",-"));
+    put(s.SpanExcluding(" ").GetString());
+    put(s.Compare("abc"));
+    put(s.CompareNoCase("ABC"));
+    QuorString t(s);
+    t.MakeUpper();
+    put(t.GetString());
+    t.MakeLower();
+    t.TrimLeft();
+    t.TrimRight();
+    put(t.GetString());
+    put(t.StripCharacter(',').GetString());
+    put(t.InsertCR().GetString());
+    t.SetAt(2, "xy");
+    put(t.GetString());
+    put(t.IsDigit());
+    put(t.IsAlpha());
+    int value = 0;
+    put(QuorString(std::to_string(round).c_str()).ConvertToInteger(value));
+    put(value);
+    put(t.IsOracleKeyword());
+    put(t.IsValidOracleID());
+    put(t.GetOracleId().GetString());
+    put(std::as_const(t).EscapeQuote().GetString());
+    QuorSplitString words(s);
+    put(words.NumWords());
+    for (int w = 0; w < words.NumWords(); ++w) put(words.GetWord(w).GetString());
+    words.SetInt(0, round);
+    put(words.GetInt(0, nullptr));
+    QuorString message;
+    put(message.LoadMessage(42, "QTA", 1));
+    put(message.GetString());
+    QuorString date;
+    QuorDate(QuorString("05-01-1998 07:08:09"), QuorString("DD-MM-YYYY HH24:MI:SS"))
+        .Format("YYYY-MM-DD HH24:MI:SS Day", date);
+    put(date.GetString());
+  }
+  return log;
+}
+
+TEST(Threads, EightThreadsGiveTheResultsOfOne) {
+  QUOR_ENCODE_OR_SKIP(text, " abc, Ｓｔｒａ-日本語 'it's' 12,3 b a ");
+  std::vector<std::string> expected;
+  for (int t = 0; t < 8; ++t) expected.push_back(Work(text, t * 1000));
+
+  std::vector<std::string> got(8);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) threads.emplace_back([&, t] { got[t] = Work(text, t * 1000); });
+  for (std::thread& th : threads) th.join();
+  for (int t = 0; t < 8; ++t) EXPECT_EQ(got[t], expected[t]) << "thread " << t;
+}
+
+}  // namespace
