@@ -127,6 +127,16 @@ void TourMessages() {
   }
   TourLine("message 42 of QUOR, prefixed",
            loaded ? "\"" + std::string(text.GetString()) + "\"" : "(no message file)");
+
+  // The box is shown through a handler that prints it, so the tour never waits for a key.
+  std::printf("QuorMsgDlg: a message box filled in with arguments\n");
+  AfxMessageBoxHandler previous = AfxSetMessageBoxHandler([](const char* boxText, UINT, UINT) {
+    TourLine("box shows", "\"" + std::string(boxText) + "\"");
+    return IDOK;
+  });
+  QuorMsgDlg box(QuorString("%d of %d files copied"), 3, 7);
+  TourLine("DoModal(MB_OKCANCEL) gives", std::to_string(box.DoModal(MB_OKCANCEL)));
+  AfxSetMessageBoxHandler(previous);
 }
 
 const CommandRegistrar messageCommand({"message", "message FACILITY NUMBER [--prefix]",

@@ -64,8 +64,12 @@ std::string Local(const std::string& utf8) {
   return out;
 }
 
+// Labels are padded to a width in characters of the set, not in bytes.
 void TourLine(const std::string& label, const std::string& value) {
-  std::printf("  %-28s %s\n", label.c_str(), value.c_str());
+  constexpr int kLabelWidth = 30;
+  const int chars = QuorString(label.c_str()).GetLength();
+  std::printf("  %s%*s %s\n", label.c_str(), chars < kLabelWidth ? kLabelWidth - chars : 0, "",
+              value.c_str());
 }
 
 Invocation::Invocation(std::vector<std::string> args, bool hex)
