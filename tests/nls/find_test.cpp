@@ -132,6 +132,32 @@ TEST(Find, LongTextsWithFalseCandidatesEverywhere) {
   }
 }
 
+// Searching on from one match to the next, as a last-occurrence search does, finds each
+// occurrence once, and none of the bytes inside characters.
+TEST(Find, SuccessiveSearchesFindEveryOccurrence) {
+  lxhnd* h = nlstest::Lang("JA16SJIS");
+  lxglo* g = nlstest::Global(h);
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += Hex("41 83 5c");
+  nlstest::TailText t(text, true);
+  for (const auto& [needle, expected] : {std::pair{"41", 100000}, {"5c", 0}, {"5c 41", 0},
+                                         {"41 83 5c 41", 99999}}) {
+    nlstest::TailText nd(Hex(needle));
+    NlsCursor tc, nc;
+    NlsCursorOpen(t.data(), kNlsNoLimit, &tc, h, g, 1);
+    NlsCursorOpen(nd.data(), nd.size(), &nc, h, g, 1);
+    int found = 0;
+    long last = -1;
+    for (long at; (at = NlsCursorFind(&tc, kNlsNoLimit, &nc, kNlsNoLimit, g)) >= 0; ++found) {
+      EXPECT_EQ(at % 3, 0);
+      EXPECT_GT(at, last);
+      last = at;
+      NlsCursorNext(&tc, g);
+    }
+    EXPECT_EQ(found, expected) << needle;
+  }
+}
+
 struct AnyOfCase {
   const char* charset;
   const char* set;
