@@ -55,9 +55,10 @@ QuoteShape ShapeOf(const char* text) {
 int QuorString::IsOracleKeyword() const {
   QUORSTR_REQUIRE_NLS(0);
   const char* text = m_text;
-  const char* word = QuorFindKeyword(text, std::strlen(text));
-  // The lookup proposes the word by ASCII case; the language's caseless comparison decides.
-  return word != nullptr && CompareNoCase(word) == 0 ? 1 : 0;
+  // Reserved words are ASCII and the database recognises them in either ASCII case, whatever
+  // the language: a Turkish caseless comparison, where i and I are different letters, would
+  // make "distinct" no keyword.
+  return QuorFindKeyword(text, std::strlen(text)) != nullptr ? 1 : 0;
 }
 
 // A quoted name is valid with 1 to 30 characters of any kind between its quotes; a plain

@@ -24,10 +24,6 @@ const char* const kReserved[] = {
     "VALUES", "VARCHAR", "VARCHAR2", "VIEW", "WHENEVER", "WHERE", "WITH",
 };
 
-bool TurkishRules() {
-  return std::string(NlsSortName(DromCoreUtility::GetOracleLanguageID())) == "XTURKISH";
-}
-
 std::string Lower(std::string word) {
   for (char& c : word) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return word;
@@ -36,9 +32,9 @@ std::string Lower(std::string word) {
 TEST(IsOracleKeyword, EveryReservedWordInAnyCase) {
   for (const char* word : kReserved) {
     EXPECT_EQ(QuorString(word).IsOracleKeyword(), 1) << word;
-    // Under the Turkish rules a lower-case i is no partner of I.
+    // Reserved words are ASCII: their lower-case spelling is one in every language, Turkish
+    // (where i is no partner of I) included.
     const std::string lower = Lower(word);
-    if (TurkishRules() && lower.find('i') != std::string::npos) continue;
     EXPECT_EQ(QuorString(lower.c_str()).IsOracleKeyword(), 1) << lower;
   }
 }
