@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -28,6 +30,9 @@ struct CharsetKind {
   unsigned (*leadLength)(const Charset& cs, unsigned char b);
   // Bytes of the longest sequence of the set (1 for single-byte sets).
   unsigned maxLength;
+  // The code point of a well-formed character of len bytes, for the Unicode sets; null for
+  // the sets whose characters are decoded by their converter.
+  std::int32_t (*decode)(const unsigned char* p, std::size_t len) = nullptr;
 };
 
 extern const CharsetKind kSingleByteKind;
@@ -63,6 +68,8 @@ struct Charset {
   std::array<bool, 256> trail{};  // double-byte sets: the byte may follow a lead byte
   std::array<std::uint16_t, 256> classes{};  // NlsClassTable
   unsigned index = 0;             // position in the set table (per-thread converter caches)
+  // Classes of two-byte characters, filled in as they are met (see classes.cpp).
+  std::unique_ptr<std::atomic<std::uint8_t>[]> pairClasses;
 
   std::size_t Length(const unsigned char* p, std::size_t avail) const {
     return kind->length(*this, p, avail);

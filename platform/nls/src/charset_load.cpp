@@ -4,7 +4,6 @@
 #include <mutex>
 #include <vector>
 
-#include <quor/nls/nls.h>
 
 #include "charset_internal.h"
 #include "unicode_internal.h"
@@ -16,15 +15,6 @@ void MarkRanges(std::array<bool, 256>& table, const ByteRange* ranges, std::size
   for (std::size_t i = 0; i < count; ++i) {
     for (unsigned b = ranges[i].first; b <= ranges[i].last; ++b) table[b] = true;
   }
-}
-
-std::uint16_t ClassOf(std::int32_t cp) {
-  if (cp < 0) return 0;
-  std::uint16_t flags = 0;
-  if (IsUnicodeDigit(cp)) flags |= kNlsDigit;
-  if (IsUnicodeSpace(cp)) flags |= kNlsSpace;
-  if (IsUnicodeLetter(cp)) flags |= kNlsLetter;
-  return flags;
 }
 
 std::unique_ptr<Charset> Build(const CharsetDef& def, unsigned index) {
@@ -40,8 +30,11 @@ std::unique_ptr<Charset> Build(const CharsetDef& def, unsigned index) {
     if (lead > 1) {
       cs->classes[b] = static_cast<std::uint16_t>(lead - 1 > 3 ? 3 : lead - 1);
     } else {
-      cs->classes[b] = ClassOf(b < 0x80 ? static_cast<std::int32_t>(b) : DecodeChar(*cs, &byte, 1));
+      cs->classes[b] = UnicodeClasses(b < 0x80 ? static_cast<std::int32_t>(b) : DecodeChar(*cs, &byte, 1));
     }
+  }
+  if (cs->kind->maxLength >= 2 && cs->kind->decode == nullptr) {
+    cs->pairClasses = std::make_unique<std::atomic<std::uint8_t>[]>(1 << 16);
   }
   return cs;
 }

@@ -132,9 +132,12 @@ std::int32_t DecodeChar(const Charset& cs, const unsigned char* p, std::size_t l
   return i == u.size() ? cp : -1;
 }
 
-bool IsUnicodeDigit(std::int32_t cp) { return u_isdigit(cp); }
-bool IsUnicodeLetter(std::int32_t cp) { return u_isalpha(cp); }
-bool IsUnicodeSpace(std::int32_t cp) { return u_isUWhiteSpace(cp); }
+std::uint16_t UnicodeClasses(std::int32_t cp) {
+  if (cp < 0) return 0;
+  return static_cast<std::uint16_t>((u_isdigit(cp) ? kNlsDigit : 0) |
+                                    (u_isUWhiteSpace(cp) ? kNlsSpace : 0) |
+                                    (u_isalpha(cp) ? kNlsLetter : 0));
+}
 
 std::string ToUtf8(const Charset& cs, std::string_view bytes) {
   std::size_t failures = 0;

@@ -15,10 +15,9 @@ namespace quornls {
 // map it to exactly one code point.
 std::int32_t DecodeChar(const Charset& cs, const unsigned char* p, std::size_t len);
 
-// Character classes of a code point, from ICU's properties.
-bool IsUnicodeDigit(std::int32_t cp);
-bool IsUnicodeLetter(std::int32_t cp);
-bool IsUnicodeSpace(std::int32_t cp);
+// The class flags (kNlsDigit, kNlsSpace, kNlsLetter) of a code point, from ICU's properties;
+// none for -1.
+std::uint16_t UnicodeClasses(std::int32_t cp);
 
 std::string ToUtf8(const Charset& cs, std::string_view bytes);
 bool FromUtf8(const Charset& cs, std::string_view utf8, std::string& out);
