@@ -48,6 +48,9 @@ struct ByteRange {
   unsigned char last;
 };
 
+// Double-byte sets have at most this many lead ranges and trail ranges.
+inline constexpr std::size_t kMaxByteRanges = 4;
+
 // A set as the language table lists it.
 struct CharsetDef {
   const char* name;     // Oracle's name

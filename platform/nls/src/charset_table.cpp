@@ -20,6 +20,7 @@ constexpr ByteRange kEucKrTrails[] = {{0xA1, 0xFE}};
 template <std::size_t L, std::size_t T>
 constexpr CharsetDef DoubleByte(const char* name, const char* icu, const ByteRange (&leads)[L],
                                 const ByteRange (&trails)[T]) {
+  static_assert(L <= kMaxByteRanges && T <= kMaxByteRanges);
   return {name, icu, &kDoubleByteKind, leads, L, trails, T};
 }
 

@@ -16,25 +16,41 @@ namespace {
 constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
 constexpr std::uint64_t kOddBits = ~kEvenBits;
 
-__attribute__((target("avx2"))) std::uint32_t InRanges32(__m256i v, const ByteRange* r,
-                                                         std::size_t count) {
+#define QUOR_AVX2 __attribute__((target("avx2,popcnt")))
+
+// A set's byte ranges as vectors, made once per count.
+struct Ranges {
+  __m256i first[kMaxByteRanges];
+  __m256i span[kMaxByteRanges];
+  std::size_t count;
+};
+
+QUOR_AVX2 Ranges MakeRanges(const ByteRange* r, std::size_t count) {
+  Ranges out{};
+  out.count = count;
+  for (std::size_t i = 0; i < out.count; ++i) {
+    out.first[i] = _mm256_set1_epi8(static_cast<char>(r[i].first));
+    out.span[i] = _mm256_set1_epi8(static_cast<char>(r[i].last - r[i].first));
+  }
+  return out;
+}
+
+QUOR_AVX2 std::uint32_t InRanges32(__m256i v, const Ranges& r) {
   __m256i in = _mm256_setzero_si256();
-  for (std::size_t i = 0; i < count; ++i) {
-    const __m256i d = _mm256_sub_epi8(v, _mm256_set1_epi8(static_cast<char>(r[i].first)));
-    const __m256i span = _mm256_set1_epi8(static_cast<char>(r[i].last - r[i].first));
-    in = _mm256_or_si256(in, _mm256_cmpeq_epi8(_mm256_min_epu8(d, span), d));
+  for (std::size_t i = 0; i < r.count; ++i) {
+    const __m256i d = _mm256_sub_epi8(v, r.first[i]);
+    in = _mm256_or_si256(in, _mm256_cmpeq_epi8(_mm256_min_epu8(d, r.span[i]), d));
   }
   return static_cast<std::uint32_t>(_mm256_movemask_epi8(in));
 }
 
-__attribute__((target("avx2"))) std::uint64_t InRanges64(const unsigned char* p,
-                                                         const ByteRange* r, std::size_t count) {
+QUOR_AVX2 std::uint64_t InRanges64(const unsigned char* p, const Ranges& r) {
   const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
   const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-  return InRanges32(a, r, count) | static_cast<std::uint64_t>(InRanges32(b, r, count)) << 32;
+  return InRanges32(a, r) | static_cast<std::uint64_t>(InRanges32(b, r)) << 32;
 }
 
-__attribute__((target("avx2"))) bool HasNul64(const unsigned char* p) {
+QUOR_AVX2 bool HasNul64(const unsigned char* p) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
   const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
@@ -44,18 +60,17 @@ __attribute__((target("avx2"))) bool HasNul64(const unsigned char* p) {
 
 }  // namespace
 
-__attribute__((target("avx2,popcnt"))) Counted CountDoubleByteBlocks(const Charset& cs,
-                                                                      const unsigned char* p,
-                                                                      std::size_t n) {
-  const CharsetDef& def = *cs.def;
+QUOR_AVX2 Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p,
+                                        std::size_t n) {
+  const Ranges leads = MakeRanges(cs.def->leads, cs.def->leadCount);
+  const Ranges trails = MakeRanges(cs.def->trails, cs.def->trailCount);
   Counted done;
   bool startsHere = true;  // the block's first byte starts a character
   std::size_t off = 0;
   // Each block also looks at the byte after it (is it a trail byte?).
   for (; n - off >= 65; off += 64) {
     if (HasNul64(p + off)) break;
-    std::uint64_t pairs = InRanges64(p + off, def.leads, def.leadCount) &
-                          InRanges64(p + off + 1, def.trails, def.trailCount);
+    std::uint64_t pairs = InRanges64(p + off, leads) & InRanges64(p + off + 1, trails);
     std::uint64_t continues = 0;
     if (!startsHere) {
       pairs &= ~1ull;
