@@ -261,7 +261,11 @@ namespace {
 void Compile(const char* format, std::size_t formatBytes, void* buf, std::size_t size,
              bool input) {
   auto* out = static_cast<unsigned char*>(buf);
-  const int error = out == nullptr ? 1801 : coredate::CompileFormat(format, formatBytes, out, size, input);
+  const bool injected = CoreInjectedFailure(input ? CoreEntry::CompileInputFormat
+                                                  : CoreEntry::CompileOutputFormat);
+  const int error = (injected || out == nullptr)
+                        ? 1801
+                        : coredate::CompileFormat(format, formatBytes, out, size, input);
   if (error == 0) return;
   // A form that failed must not be taken for a valid one by a later call made without a trap.
   if (out != nullptr && size > 0) out[0] = 0;

@@ -360,6 +360,8 @@ int Parse(const ldxx* d, ldxg* target, const ldxg* ref, const char* text, std::s
 
 void CoreTextToDate(ldxx* d, ldxg* target, const ldxg* ref, const char* text,
                     std::size_t textBytes, const void* compiled) {
-  const int error = coredate::Parse(d, target, ref, text, textBytes, compiled);
+  const int error = CoreInjectedFailure(CoreEntry::TextToDate)
+                        ? 1858
+                        : coredate::Parse(d, target, ref, text, textBytes, compiled);
   if (error != 0) CoreRaise(error);
 }

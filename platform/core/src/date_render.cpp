@@ -180,6 +180,8 @@ int Render(const ldxx* d, char* buf, std::size_t size, const ldxg* date, const v
 
 void CoreDateToText(ldxx* d, char* buf, std::size_t size, const ldxg* date,
                     const void* compiled) {
-  const int error = coredate::Render(d, buf, size, date, compiled);
+  const int error = CoreInjectedFailure(CoreEntry::DateToText)
+                        ? 1877
+                        : coredate::Render(d, buf, size, date, compiled);
   if (error != 0) CoreRaise(error);
 }

@@ -5,6 +5,10 @@
 #include <quor/core/trap.h>
 
 void CoreSysDate(ldxx* /*d*/, ldxg* out, int* /*flags*/) {
+  if (CoreInjectedFailure(CoreEntry::SysDate)) {
+    CoreRaise(1);
+    return;
+  }
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   if (out == nullptr || now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) {

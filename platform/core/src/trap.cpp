@@ -6,6 +6,9 @@ namespace {
 
 thread_local std::jmp_buf t_buffer;
 thread_local bool t_armed = false;
+thread_local unsigned t_injected = 0;  // one bit per CoreEntry
+
+unsigned Bit(CoreEntry entry) { return 1u << static_cast<unsigned>(entry); }
 
 }  // namespace
 
@@ -20,4 +23,12 @@ void CoreRaise(int code) {
   if (!t_armed) return;
   t_armed = false;
   std::longjmp(t_buffer, code != 0 ? code : 1);
+}
+
+void CoreFailNextCall(CoreEntry entry) { t_injected |= Bit(entry); }
+
+bool CoreInjectedFailure(CoreEntry entry) {
+  if ((t_injected & Bit(entry)) == 0) return false;
+  t_injected &= ~Bit(entry);
+  return true;
 }

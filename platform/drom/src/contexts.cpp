@@ -31,6 +31,7 @@ const Contexts& Process() {
 }
 
 std::atomic<int> g_constructions{0};
+std::atomic<bool> g_dateContextWithdrawn{false};
 
 }  // namespace
 
@@ -48,6 +49,10 @@ int DromCoreUtility::ConstructionCount() {
 lslmc* DromCoreUtility::GetCoreContext() { return Process().core; }
 lxhnd* DromCoreUtility::GetOracleLanguageID() { return Process().language; }
 lxglo* DromCoreUtility::GetGlobalContextPtr() { return Process().global; }
-ldxx* DromCoreUtility::GetDateContext() { return Process().date; }
+ldxx* DromCoreUtility::GetDateContext() {
+  return g_dateContextWithdrawn.load() ? nullptr : Process().date;
+}
+
+void DromCoreUtility::WithdrawDateContext(bool withdrawn) { g_dateContextWithdrawn = withdrawn; }
 std::jmp_buf* DromCoreUtility::GetJmpContext() { return CoreArmTrap(); }
 void DromCoreUtility::ReleaseJmpContext() { CoreDisarmTrap(); }

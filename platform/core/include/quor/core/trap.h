@@ -9,6 +9,13 @@
 std::jmp_buf* CoreArmTrap();
 // Disarms the calling thread's trap.
 void CoreDisarmTrap();
+// Test switch: the next call (on this thread) of the named entry point fails as if the core
+// had met an error, before doing any work.
+enum class CoreEntry { SysDate, CompileInputFormat, CompileOutputFormat, TextToDate, DateToText };
+void CoreFailNextCall(CoreEntry entry);
+// True once for an entry point that CoreFailNextCall named; the entry point then raises.
+bool CoreInjectedFailure(CoreEntry entry);
+
 // Called by a core entry point that has failed, after it has released what it holds: jumps
 // to the armed trap (with a nonzero value), or returns when none is armed.
 void CoreRaise(int code);

@@ -24,6 +24,9 @@ class DromCoreUtility {
   // How many DromCoreUtility objects were ever constructed (for tests of single
   // initialisation).
   static int ConstructionCount();
+  // Test switch: while withdrawn, GetDateContext answers null, as when the date context
+  // could not be made.
+  static void WithdrawDateContext(bool withdrawn);
 
  protected:
   friend class QuorDate;
