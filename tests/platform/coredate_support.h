@@ -3,7 +3,6 @@
 #pragma once
 
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include <quor/core/trap.h>
 #include <quor/nls/nls.h>
 
+#include "date_record.h"
 #include "test_support.h"
 
 namespace coredatetest {
@@ -23,23 +23,8 @@ inline ldxx* Context(const std::string& language) {
 }
 inline ldxx* American() { return Context("AMERICAN_AMERICA"); }
 
-inline ldxg Record(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-  ldxg r{};
-  r.year = static_cast<std::int16_t>(year);
-  r.month = static_cast<std::uint8_t>(month);
-  r.day = static_cast<std::uint8_t>(day);
-  r.hour = static_cast<std::uint8_t>(hour);
-  r.minute = static_cast<std::uint8_t>(minute);
-  r.second = static_cast<std::uint8_t>(second);
-  return r;
-}
-
-inline std::string Show(const ldxg& r) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%d-%02u-%02u %02u:%02u:%02u pad %u", r.year, r.month, r.day,
-                r.hour, r.minute, r.second, r.pad);
-  return text;
-}
+using quortest::Record;
+using quortest::Show;
 
 // Runs f with the trap armed: 0 when it returned, else the code the core library raised.
 // f's frames must hold no objects with destructors across a core call.
