@@ -5,13 +5,12 @@
 // byte range they bound, so that a cut near the end of a long text costs one pass over it.
 #include <cstring>
 #include <limits>
-#include <memory>
 
-#include <quor/core/alloc.h>
 #include <quor/quorstring.h>
 
 #include "../module/nls_state.h"
 #include "piece.h"
+#include "work_buffer.h"
 
 namespace {
 
@@ -31,16 +30,6 @@ bool HasSingleByteCharAt(const CString& text, int pos) {
              nullptr;
 }
 
-struct CoreFreeDeleter {
-  void operator()(char* p) const { CoreFree(p); }
-};
-
-char* AllocWork(std::size_t bytes) {
-  char* p = static_cast<char*>(CoreAlloc(bytes));
-  if (p == nullptr) AfxThrowMemoryException();
-  return p;
-}
-
 // Replaces the character at pos with the n bytes at s; pos equal to the length appends them.
 // The NLS state is known to be initialised and the text not empty.
 void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
@@ -58,12 +47,12 @@ void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
   const std::size_t start = singleByte ? pos : CharsToBytes(old, pos);
   const std::size_t replaced = CharsToBytes(old + start, 1);  // 0 at the terminator
   const std::size_t tail = bytes - start - replaced;
-  const std::unique_ptr<char, CoreFreeDeleter> work(AllocWork(start + n + tail + 1));
-  std::memcpy(work.get(), old, start);
-  std::memcpy(work.get() + start, s, n);
-  std::memcpy(work.get() + start + n, old + start + replaced, tail);
-  work.get()[start + n + tail] = '\0';
-  text = work.get();
+  QuorWorkBuffer work(start + n + tail + 1);
+  std::memcpy(work.data(), old, start);
+  std::memcpy(work.data() + start, s, n);
+  std::memcpy(work.data() + start + n, old + start + replaced, tail);
+  work.data()[start + n + tail] = '\0';
+  text = work.data();
 }
 
 }  // namespace
