@@ -77,6 +77,9 @@ TEST(QuorDateFormats, WithoutTheSettingTheTerritoryGivesTheFormats) {
       {"AMERICA", "DD-MON-RR", "HH.MI.SS AM"},
       {"JAPAN", "RR-MM-DD", "HH24:MI:SS"},
       {"CHINA", "DD-MON-RR", "HH.MI.SS AM"},
+      {"GERMANY", "DD.MM.RR", "HH24:MI:SS"},
+      {"FRANCE", "DD/MM/RR", "HH24:MI:SS"},
+      {"TURKEY", "DD/MM/RRRR", "HH24:MI:SS"},
   };
   for (const std::optional<std::string>& unset : {std::optional<std::string>(),
                                                   std::optional<std::string>("")}) {
