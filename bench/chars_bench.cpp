@@ -16,13 +16,8 @@ constexpr char kAbsent = '#';
 constexpr const char* kAbsentNeedle = "#quor#";
 constexpr int kGetAtSamples = 256;
 
-const std::string& TextOf(const benchmark::State& state) {
-  return quorbench::Text(static_cast<std::size_t>(state.range(0)));
-}
-
-void SetBytes(benchmark::State& state) {
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
-}
+using quorbench::SetBytes;
+using quorbench::TextOf;
 
 void GetLengthQuor(benchmark::State& state) {
   const QuorString s(TextOf(state).c_str());

@@ -19,13 +19,8 @@
 
 namespace {
 
-const std::string& TextOf(const benchmark::State& state) {
-  return quorbench::Text(static_cast<std::size_t>(state.range(0)));
-}
-
-void SetBytes(benchmark::State& state) {
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
-}
+using quorbench::SetBytes;
+using quorbench::TextOf;
 
 // ICU's converter for the character sets the benchmarks run in; null for the others.
 const char* IcuConverterName() {

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 namespace quorbench {
 
@@ -16,10 +19,17 @@ inline constexpr std::size_t k1KiB = 1024;
 inline constexpr std::size_t k64KiB = 64 * 1024;
 inline constexpr std::size_t k1MiB = 1024 * 1024;
 
-}  // namespace quorbench
+// The text of the size a benchmark runs at (its argument).
+inline const std::string& TextOf(const benchmark::State& state) {
+  return Text(static_cast<std::size_t>(state.range(0)));
+}
 
-// Registers a benchmark at the three text sizes.
-#define QUOR_BENCH_SIZES(fn) BENCHMARK(fn)->Arg(quorbench::k1KiB)->Arg(quorbench::k64KiB)->Arg(quorbench::k1MiB)
+// Reports throughput as the text's bytes per iteration.
+inline void SetBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+
+}  // namespace quorbench
 
 // Naming: every benchmark is registered as "<family>/<impl>" with the text size as its
 // argument, where <impl> is "quor" for the library and the baseline's name otherwise
