@@ -19,13 +19,15 @@ class DelimiterSet {
     NlsCursor c;
     NlsCursorOpen(delim, delim_.size(), &c, h, g, 1);
     for (std::size_t n; (n = NlsCursorCharLength(&c)) != 0; NlsCursorNext(&c, g)) {
-      single_[static_cast<unsigned char>(delim[c.pos])] = true;
+      (n == 1 ? single_ : multiFirst_)[static_cast<unsigned char>(delim[c.pos])] = true;
       starts_.push_back(c.pos);
     }
   }
 
   bool Contains(const char* ch, std::size_t n) const {
-    if (n == 1) return single_[static_cast<unsigned char>(*ch)];
+    const auto first = static_cast<unsigned char>(*ch);
+    if (n == 1) return single_[first];
+    if (!multiFirst_[first]) return false;  // no delimiter character starts with this byte
     for (std::size_t start : starts_) {
       if (delim_.size() - start >= n && std::memcmp(delim_.data() + start, ch, n) == 0)
         return true;
@@ -35,7 +37,8 @@ class DelimiterSet {
 
  private:
   std::string_view delim_;
-  std::array<bool, 256> single_{};
+  std::array<bool, 256> single_{};      // single-byte delimiter characters
+  std::array<bool, 256> multiFirst_{};  // first bytes of multi-byte delimiter characters
   std::vector<std::size_t> starts_;
 };
 
@@ -96,8 +99,8 @@ int Split(const QuorString& text, const QuorString& delim, int* bounds, int capa
     NlsCursor c;
     NlsCursorOpen(bytes, byteLength, &c, h, g, 1);
     int position = 0;
-    for (std::size_t n; (n = NlsCursorCharLength(&c)) != 0; NlsCursorNext(&c, g))
-      visit(position++, c.pos, n);
+    // Stepping by the measured length is what NlsCursorNext does before the NUL.
+    for (std::size_t n; (n = NlsCursorCharLength(&c)) != 0; c.pos += n) visit(position++, c.pos, n);
   }
   out.Add(-1, byteLength);
   const int count = out.written();
