@@ -168,6 +168,46 @@ TEST_P(CursorInSet, NextAtTheNulMovesOneByte) {
   EXPECT_EQ(NlsCursorCharLength(&c), 1u);
 }
 
+// Arbitrary bytes at the very end of their block, with no NUL after them: every cursor
+// operation stays inside, whatever sequences the bytes seem to begin.
+TEST_P(CursorInSet, ArbitraryBytesAreNeverReadPastTheLimit) {
+  lxhnd* h = nlstest::Lang(GetParam());
+  lxglo* g = nlstest::Global(h);
+  std::uint32_t seed = 7;
+  auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 24; };
+  for (int round = 0; round < 200; ++round) {
+    std::string bytes(1 + round % 9, '\0');
+    for (char& b : bytes) b = static_cast<char>(next() | (next() & 1 ? 0x80 : 0x01));
+    nlstest::TailText text(bytes);
+    nlstest::TailText needle(bytes.substr(bytes.size() / 2));
+    NlsCursor c, n, d;
+    NlsCursorOpen(text.data(), text.size(), &c, h, g, 1);
+    NlsCursorOpen(needle.data(), needle.size(), &n, h, g, 1);
+    char out[16];
+    NlsCursorOpen(out, sizeof out, &d, h, g, 1);
+    while (NlsCursorCharLength(&c) != 0) {
+      NlsIsAlnum(&c, g);
+      NlsIsSpace(&c, g);
+      NlsCursorFindAnyOf(&n, needle.size(), &c, g);
+      NlsCursor probe = c;
+      NlsCursorToInteger(&probe, kNlsNoLimit, 0, g);
+      probe = c;
+      EXPECT_GE(NlsCursorFind(&probe, kNlsNoLimit, &n, kNlsNoLimit, g), -1);
+      NlsCursorCopyChar(&d, &c, g);
+    }
+    EXPECT_EQ(c.pos, text.size());
+    NlsCursorSkip(&c, 1, g);
+    NlsCursorSeek(&c, bytes.size() + 1, g);
+    EXPECT_EQ(c.pos, text.size());
+    NlsErrorWord(g) = 0;
+    // A prefix of a text (NUL-terminated) is whole characters: one that runs past the bytes
+    // allowed is read to its end, but no further.
+    nlstest::TailText terminated(bytes, true);
+    EXPECT_LE(NlsCopyPrefix(out, sizeof out, terminated.c_str(), bytes.size() - 1, h, g),
+              bytes.size() - 1);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Charsets, CursorInSet, testing::ValuesIn(nlstest::AllCharsets()),
                          [](const auto& info) { return info.param; });
 
