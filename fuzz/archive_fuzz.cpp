@@ -9,11 +9,6 @@
 using quorfuzz::Check;
 using quorfuzz::View;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  quorfuzz::Initialize();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data), size);
   CMemFile file(reinterpret_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));

@@ -1,18 +1,20 @@
 #include "fuzz_support.h"
 
-namespace quorfuzz {
 namespace {
 void Quiet(const char*) {}
 void QuietAssert(const char*, int) {}
 }  // namespace
 
-void Initialize() {
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const char* lang = std::getenv("QUOR_FUZZ_NLS_LANG");
   setenv("NLS_LANG", lang ? lang : "AMERICAN_AMERICA.AL32UTF8", 1);
   DromSetTraceSink(Quiet);
   DromSetAssertSink(QuietAssert);
   QuorString::InitializeCoreAndNls();
+  return 0;
 }
+
+namespace quorfuzz {
 
 std::size_t ReferenceCount(std::string_view bytes) {
   NlsCursor c;

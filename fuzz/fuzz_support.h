@@ -1,5 +1,9 @@
 // Shared set-up of the fuzz targets: the character set of the run and checks that stop the
 // fuzzer with a message when a result is wrong.
+//
+// Every target gets its LLVMFuzzerInitialize from fuzz_support.cpp: the language comes from
+// QUOR_FUZZ_NLS_LANG (default AMERICAN_AMERICA.AL32UTF8); assertion reports and trace lines
+// are silenced.
 #pragma once
 
 #include <cstdio>
@@ -11,10 +15,6 @@
 #include <quor/quor.h>
 
 namespace quorfuzz {
-
-// Runs in LLVMFuzzerInitialize: the language comes from QUOR_FUZZ_NLS_LANG (default
-// AMERICAN_AMERICA.AL32UTF8); assertion reports and trace lines are silenced.
-void Initialize();
 
 // The characters in the bytes as a plain cursor walk counts them.
 std::size_t ReferenceCount(std::string_view bytes);

@@ -9,11 +9,6 @@
 
 using quorfuzz::Check;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  quorfuzz::Initialize();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const NlsMessageTexts texts = NlsParseMessageFile(bytes, DromCoreUtility::GetOracleLanguageID(),
