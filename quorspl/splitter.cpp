@@ -53,7 +53,13 @@ class BoundsWriter {
     bounds_[written_++] = position;
     if (byteBounds_) byteBounds_->push_back(byteOffset);
   }
-  int written() const { return written_; }
+  // Ends the entries with -1 -1 and returns the count up to and including the first -1.
+  int Finish(std::size_t byteLength) {
+    Add(-1, byteLength);
+    const int count = written_;
+    Add(-1, byteLength);
+    return count;
+  }
 
  private:
   int* bounds_;
@@ -71,11 +77,7 @@ int Split(const QuorString& text, const QuorString& delim, int* bounds, int capa
   if (bounds == nullptr) capacity = 0;
   if (!QuorNlsState::initialized) {
     // The length check above has reported it; the text then counts as empty.
-    BoundsWriter out(bounds, capacity, byteBounds);
-    out.Add(-1, 0);
-    const int count = out.written();
-    out.Add(-1, 0);
-    return count;
+    return BoundsWriter(bounds, capacity, byteBounds).Finish(0);
   }
 
   lxhnd* h = QuorNlsState::language;
@@ -102,10 +104,7 @@ int Split(const QuorString& text, const QuorString& delim, int* bounds, int capa
     // Stepping by the measured length is what NlsCursorNext does before the NUL.
     for (std::size_t n; (n = NlsCursorCharLength(&c)) != 0; c.pos += n) visit(position++, c.pos, n);
   }
-  out.Add(-1, byteLength);
-  const int count = out.written();
-  out.Add(-1, byteLength);
-  return count;
+  return out.Finish(byteLength);
 }
 
 }  // namespace quorspl
