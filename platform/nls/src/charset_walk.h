@@ -1,11 +1,12 @@
 // Counting and spanning built on a kind's length function, shared by the multi-byte kinds.
-// Runs of ASCII are taken eight bytes at a time; everything else one character at a time.
+// Counts take runs of ASCII eight bytes at a time, or whole blocks through a block kernel;
+// everything else goes one character at a time.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <algorithm>
 
 #include "charset_internal.h"
 #include "simd_count.h"
