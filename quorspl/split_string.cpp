@@ -73,10 +73,16 @@ void QuorSplitString::Refresh() const {
     last = text;
     return;
   }
+  // Until the new split is complete the cache holds no text: should an allocation below
+  // throw, the bounds left behind must not pass for the split of a text that comes back to
+  // the last one's bytes.
+  last.Empty();
+  m_count = 0;
   const int needed = GetLength() + 2;
   if (m_capacity < needed) {
     delete[] m_bounds;
     m_bounds = nullptr;
+    m_capacity = 0;
     m_bounds = new int[needed];
     m_capacity = needed;
   }
