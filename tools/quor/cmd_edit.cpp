@@ -2,6 +2,7 @@
 // escaping and hexadecimal bytes of each text.
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "command.h"
 
@@ -9,16 +10,6 @@ namespace quortool {
 namespace {
 
 std::string Text(const QuorString& s) { return s.GetString(); }
-
-std::string HexBytes(const unsigned char* bytes, int count) {
-  static const char digits[] = "0123456789abcdef";
-  std::string out;
-  for (int i = 0; i < count; ++i) {
-    out.push_back(digits[bytes[i] >> 4]);
-    out.push_back(digits[bytes[i] & 15]);
-  }
-  return out;
-}
 
 void Upper(QuorString& s) { s.MakeUpper(); }
 void Lower(QuorString& s) { s.MakeLower(); }
@@ -56,7 +47,8 @@ std::string HexLine(const QuorString& text) {
   int length = 0;
   unsigned char* raw = nullptr;
   s.HexToRaw(&length, &raw);
-  std::string line = std::to_string(length) + ' ' + HexBytes(raw, length);
+  const std::string_view bytes(reinterpret_cast<const char*>(raw), length);
+  std::string line = std::to_string(length) + ' ' + Hex(bytes);
   ::operator delete(raw);
   return line;
 }

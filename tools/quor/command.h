@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <quor/quor.h>
@@ -65,6 +66,9 @@ struct CommandRegistrar {
 struct TourRegistrar {
   TourRegistrar(int order, TourFn fn) { RegisterTour(order, fn); }
 };
+
+// The bytes as hexadecimal digits, two a byte, in lower case.
+std::string Hex(std::string_view bytes);
 
 // A UTF-8 text in the character set of NLS_LANG ('?' for what the set cannot hold).
 std::string Local(const std::string& utf8);
