@@ -42,12 +42,14 @@ std::unique_ptr<Charset> Build(const CharsetDef& def, unsigned index) {
 }  // namespace
 
 const Charset& LoadCharset(const CharsetDef& def) {
+  // Like the handles that point to them, loaded sets live until the process ends.
   static std::mutex mutex;
-  static std::vector<std::unique_ptr<Charset>> loaded(CharsetCount());
+  static auto* const loaded = new std::vector<std::unique_ptr<Charset>>(CharsetCount());
   const unsigned index = static_cast<unsigned>(&def - &CharsetDefAt(0));
   std::lock_guard<std::mutex> lock(mutex);
-  if (!loaded[index]) loaded[index] = Build(def, index);
-  return *loaded[index];
+  std::unique_ptr<Charset>& slot = (*loaded)[index];
+  if (!slot) slot = Build(def, index);
+  return *slot;
 }
 
 }  // namespace quornls

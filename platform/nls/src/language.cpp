@@ -108,13 +108,14 @@ lxhnd* NlsLoadLanguage(const char* nlsLang) {
   const CharsetDef& charset = ResolveCharset(parts.charset);
   std::string sort = ResolveSort(language);
 
-  // Handles are shared: loading the same language twice gives the same handle.
+  // Handles are shared (loading the same language twice gives the same handle) and never
+  // destroyed, not even by static destruction at exit, when other code may still use them.
   static std::mutex mutex;
-  static std::map<std::tuple<const void*, const void*, const void*, std::string>,
-                  std::unique_ptr<lxhnd>>
-      handles;
+  static auto* const handles =
+      new std::map<std::tuple<const void*, const void*, const void*, std::string>,
+                   std::unique_ptr<lxhnd>>;
   std::lock_guard<std::mutex> lock(mutex);
-  auto& slot = handles[{&language, &territory, &charset, sort}];
+  auto& slot = (*handles)[{&language, &territory, &charset, sort}];
   if (!slot) {
     slot = std::make_unique<lxhnd>(lxhnd{&language, &territory, &LoadCharset(charset),
                                          std::move(sort), IcuLocale(language, territory)});
@@ -124,9 +125,9 @@ lxhnd* NlsLoadLanguage(const char* nlsLang) {
 
 lxglo* NlsCreateGlobal(lxhnd* h) {
   static std::mutex mutex;
-  static std::map<const lxhnd*, std::unique_ptr<lxglo>> globals;
+  static auto* const globals = new std::map<const lxhnd*, std::unique_ptr<lxglo>>;
   std::lock_guard<std::mutex> lock(mutex);
-  auto& slot = globals[h];
+  auto& slot = (*globals)[h];
   if (!slot) slot = std::make_unique<lxglo>(lxglo{h});
   return slot.get();
 }
