@@ -5,27 +5,24 @@
 
 #include <cstddef>
 
-#include <quor/core/alloc.h>
+#include "../module/core_block.h"
 
 namespace quordate {
 
 class CompiledBuffer {
  public:
   explicit CompiledBuffer(std::size_t formatBytes)
-      : size_(formatBytes > 5 ? 2 * formatBytes : 10), data_(CoreAlloc(size_)) {}
+      : size_(formatBytes > 5 ? 2 * formatBytes : 10), block_(QuorCoreAlloc(size_)) {}
   // No buffer: the default rendering compiles nothing.
-  CompiledBuffer() : size_(0), data_(nullptr) {}
-  ~CompiledBuffer() { CoreFree(data_); }
-  CompiledBuffer(const CompiledBuffer&) = delete;
-  CompiledBuffer& operator=(const CompiledBuffer&) = delete;
+  CompiledBuffer() : size_(0) {}
 
   // Null when the allocation failed or nothing was asked for.
-  void* data() const { return data_; }
+  void* data() const { return block_.get(); }
   std::size_t size() const { return size_; }
 
  private:
   std::size_t size_;
-  void* data_;
+  QuorCoreBlock block_;
 };
 
 }  // namespace quordate

@@ -26,9 +26,9 @@ void ConvertCase(CString& text, int growthItem, CaseMapping mapping) {
   const std::size_t factor =
       static_cast<std::size_t>(std::max(1, NlsLangValue(h, growthItem, g)));
   const std::size_t capacity = factor * bytes + 1;
-  QuorWorkBuffer work(capacity);
-  mapping(work.data(), capacity, src, bytes, h, g);
-  text = work.data();
+  const QuorCoreBlock work = QuorWorkBuffer(capacity);
+  mapping(work.get(), capacity, src, bytes, h, g);
+  text = work.get();
 }
 
 }  // namespace

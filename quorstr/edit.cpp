@@ -109,9 +109,9 @@ template <class Rule>
 void EditInPlace(CString& text, const Rule& rule, unsigned char insChar) {
   const char* src = text;
   const std::size_t bytes = std::strlen(src);
-  QuorWorkBuffer work(EditedBytes(src, bytes, rule) + 1);
-  WriteEdited(src, bytes, rule, insChar, work.data());
-  text = work.data();
+  const QuorCoreBlock work = QuorWorkBuffer(EditedBytes(src, bytes, rule) + 1);
+  WriteEdited(src, bytes, rule, insChar, work.get());
+  text = work.get();
 }
 
 }  // namespace

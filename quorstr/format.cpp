@@ -2,10 +2,11 @@
 // "LSF" service, and from string resources.
 #include <cstdarg>
 
-#include "../module/nls_state.h"
-#include <quor/core/alloc.h>
 #include <quor/core/context.h>
 #include <quor/quorstring.h>
+
+#include "../module/nls_state.h"
+#include "work_buffer.h"
 
 namespace {
 
@@ -54,17 +55,15 @@ void QuorString::Format(unsigned int formatId, ...) {
 void QuorString::NLSFormat(const char* format, ...) {
   void* formatter = LanguageFormatter();
   if (formatter == nullptr || m_formatBufSize == 0) return;
-  char* buf = static_cast<char*>(CoreAlloc(m_formatBufSize));
-  if (buf == nullptr) AfxThrowMemoryException();
+  const QuorCoreBlock buf = QuorWorkBuffer(m_formatBufSize);
   auto* ops = *static_cast<CoreOp**>(formatter);
   auto formatOp = reinterpret_cast<CoreFormatOp>(ops[kCoreFormatOp]);
   std::va_list args;
   va_start(args, format);
-  formatOp(formatter, buf, m_formatBufSize, format, args);
+  formatOp(formatter, buf.get(), m_formatBufSize, format, args);
   va_end(args);
   buf[m_formatBufSize - 1] = '\0';  // the text ends within the buffer whatever the formatter did
-  m_text = buf;
-  CoreFree(buf);
+  m_text = buf.get();
 }
 
 void QuorString::SetFormatBufSize(unsigned int size) { m_formatBufSize = size; }

@@ -5,9 +5,10 @@
 #include <cstring>
 #include <new>
 
-#include "../module/nls_state.h"
-#include <quor/core/alloc.h>
 #include <quor/quorstring.h>
+
+#include "../module/core_block.h"
+#include "../module/nls_state.h"
 
 namespace {
 
@@ -43,17 +44,18 @@ void* FacilityHandle(const char* facility) {
 }
 
 // The text alone, in a block of its own.
-char* PlainText(const char* text, std::size_t textLength) {
-  char* buf = static_cast<char*>(CoreAlloc(textLength + 1));
-  if (buf == nullptr) return nullptr;
-  NlsCopyBounded(buf, kNlsNoLimit, text, textLength, QuorNlsState::language, QuorNlsState::global);
+QuorCoreBlock PlainText(const char* text, std::size_t textLength) {
+  QuorCoreBlock buf = QuorCoreAlloc(textLength + 1);
+  if (buf == nullptr) return buf;
+  NlsCopyBounded(buf.get(), kNlsNoLimit, text, textLength, QuorNlsState::language,
+                 QuorNlsState::global);
   buf[textLength] = '\0';
   return buf;
 }
 
 // facility, "-", the number as the runtime writes it five digits wide, ": ", the text.
-char* PrefixedText(unsigned number, const char* facility, const char* text,
-                   std::size_t textLength) {
+QuorCoreBlock PrefixedText(unsigned number, const char* facility, const char* text,
+                           std::size_t textLength) {
   lxhnd* h = QuorNlsState::language;
   lxglo* g = QuorNlsState::global;
   char digits[kDigitsBufferSize] = {};
@@ -66,13 +68,13 @@ char* PrefixedText(unsigned number, const char* facility, const char* text,
 
   const std::size_t facilityLength = std::strlen(facility);
   const std::size_t size = facilityLength + textLength + d + 31;
-  char* buf = static_cast<char*>(CoreAllocZeroed(1, size));
-  if (buf == nullptr) return nullptr;
-  NlsCopyBounded(buf, kNlsNoLimit, facility, facilityLength, h, g);
-  NlsConcat(buf, "-", h, g);
-  NlsConcat(buf, digits, h, g);
-  NlsConcat(buf, ": ", h, g);
-  NlsConcat(buf, text, h, g);
+  QuorCoreBlock buf = QuorCoreAllocZeroed(size);
+  if (buf == nullptr) return buf;
+  NlsCopyBounded(buf.get(), kNlsNoLimit, facility, facilityLength, h, g);
+  NlsConcat(buf.get(), "-", h, g);
+  NlsConcat(buf.get(), digits, h, g);
+  NlsConcat(buf.get(), ": ", h, g);
+  NlsConcat(buf.get(), text, h, g);
   buf[size - 1] = '\0';
   return buf;
 }
@@ -87,10 +89,9 @@ int QuorString::LoadMessage(unsigned int number, const char* facility, int withP
   const char* text = NlsMessageText(handle, number, 0, 0);
   if (HandleError(handle) != 0 || text == nullptr) return 0;
   const std::size_t textLength = std::strlen(text);
-  char* buf = withPrefix ? PrefixedText(number, facility, text, textLength)
-                         : PlainText(text, textLength);
+  const QuorCoreBlock buf = withPrefix ? PrefixedText(number, facility, text, textLength)
+                                       : PlainText(text, textLength);
   if (buf == nullptr) return 0;
-  m_text = buf;
-  CoreFree(buf);
+  m_text = buf.get();
   return 1;
 }

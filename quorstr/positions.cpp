@@ -47,12 +47,12 @@ void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
   const std::size_t start = singleByte ? pos : CharsToBytes(old, pos);
   const std::size_t replaced = CharsToBytes(old + start, 1);  // 0 at the terminator
   const std::size_t tail = bytes - start - replaced;
-  QuorWorkBuffer work(start + n + tail + 1);
-  std::memcpy(work.data(), old, start);
-  std::memcpy(work.data() + start, s, n);
-  std::memcpy(work.data() + start + n, old + start + replaced, tail);
-  work.data()[start + n + tail] = '\0';
-  text = work.data();
+  const QuorCoreBlock work = QuorWorkBuffer(start + n + tail + 1);
+  std::memcpy(work.get(), old, start);
+  std::memcpy(work.get() + start, s, n);
+  std::memcpy(work.get() + start + n, old + start + replaced, tail);
+  work[start + n + tail] = '\0';
+  text = work.get();
 }
 
 }  // namespace

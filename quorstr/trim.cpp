@@ -75,10 +75,10 @@ std::size_t TrailingSpaceStart(const char* text, std::size_t bytes) {
 // Replaces text with its `count` bytes from `first`, built in a work buffer first so that an
 // allocation failure leaves the text as it was.
 void KeepBytes(CString& text, std::size_t first, std::size_t count) {
-  QuorWorkBuffer work(count + 1);
-  std::memcpy(work.data(), static_cast<const char*>(text) + first, count);
-  work.data()[count] = '\0';
-  text = work.data();
+  const QuorCoreBlock work = QuorWorkBuffer(count + 1);
+  std::memcpy(work.get(), static_cast<const char*>(text) + first, count);
+  work[count] = '\0';
+  text = work.get();
 }
 
 }  // namespace
