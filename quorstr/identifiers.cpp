@@ -85,11 +85,7 @@ int QuorString::IsQuoted() const {
 }
 
 void QuorString::GetOracleId(QuorString& id) const {
-  if (!QuorNlsState::initialized) {
-    OraAssertFailedLine("quorstr", __LINE__);
-    id = *this;
-    return;
-  }
+  QUORSTR_REQUIRE_NLS((void)(id = *this));
   QuorString name = Trimmed(*this);
   const QuoteShape shape = ShapeOf(name);
   if (shape.opens && shape.closes) {
