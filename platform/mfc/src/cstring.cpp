@@ -31,6 +31,15 @@ constinit NilBlock g_nil = {{{0}, 0, 0}, {'\0'}};
 
 CStringData* Nil() { return &g_nil.header; }
 
+bool Locked(const CStringData* d) { return d->refs.load(std::memory_order_relaxed) < 0; }
+
+bool Shared(const CStringData* d) {
+  return d != Nil() && d->refs.load(std::memory_order_acquire) > 1;
+}
+
+// A block that only this string uses, so it may be written in place.
+bool Own(const CStringData* d) { return d != Nil() && !Shared(d); }
+
 CStringData* Alloc(int capacity) {
   if (capacity < 0) AfxThrowMemoryException();
   void* raw = std::malloc(sizeof(CStringData) + static_cast<std::size_t>(capacity) + 1);
@@ -71,10 +80,7 @@ int StrLength(const char* text) {
 
 CStringData* CString::GetData() const { return reinterpret_cast<CStringData*>(m_pchData) - 1; }
 
-bool CString::IsShared() const {
-  const CStringData* d = GetData();
-  return d != Nil() && d->refs.load(std::memory_order_acquire) > 1;
-}
+bool CString::IsShared() const { return Shared(GetData()); }
 
 void CString::Attach(CStringData* data) { m_pchData = data->text(); }
 
@@ -82,8 +88,7 @@ void CString::Release() {
   CStringData* d = GetData();
   m_pchData = g_nil.text;
   if (d == Nil()) return;
-  if (d->refs.load(std::memory_order_relaxed) < 0 ||
-      d->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+  if (Locked(d) || d->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
     Free(d);
   }
 }
@@ -92,7 +97,7 @@ void CString::Release() {
 void CString::ShareFrom(const CString& other) {
   CStringData* d = other.GetData();
   if (d == Nil()) return;
-  if (d->refs.load(std::memory_order_relaxed) < 0) {
+  if (Locked(d)) {
     AssignCopy(other.m_pchData, d->length);
     return;
   }
@@ -104,7 +109,7 @@ void CString::ShareFrom(const CString& other) {
 // bytes have been copied out of it.
 void CString::AssignCopy(const char* text, int length) {
   CStringData* d = GetData();
-  if (d != Nil() && !IsShared() && d->capacity >= length) {
+  if (Own(d) && d->capacity >= length) {
     std::memmove(d->text(), text, static_cast<std::size_t>(length));
     SetLength(d, length);
     return;
@@ -126,7 +131,7 @@ void CString::Append(const char* text, int length) {
   CStringData* d = GetData();
   const int old = d->length;
   const int need = CheckedSum(old, length);
-  if (d != Nil() && !IsShared() && d->capacity >= need) {
+  if (Own(d) && d->capacity >= need) {
     std::memmove(d->text() + old, text, static_cast<std::size_t>(length));
     SetLength(d, need);
     return;
@@ -183,8 +188,7 @@ CString::~CString() { Release(); }
 
 const CString& CString::operator=(const CString& other) {
   if (m_pchData == other.m_pchData) return *this;
-  const bool locked = GetData() != Nil() && GetData()->refs.load(std::memory_order_relaxed) < 0;
-  if (locked) {
+  if (Locked(GetData())) {
     AssignCopy(other.m_pchData, other.GetLength());
   } else {
     // The share (or copy, from a locked buffer) is taken before this string lets go of its
@@ -307,10 +311,10 @@ QUOR_CSTRING_COMPARISON(>=)
 LPTSTR CString::GetBuffer(int minLength) {
   minLength = std::max(minLength, 0);
   CStringData* d = GetData();
-  if (d == Nil() || IsShared() || d->capacity < minLength) {
+  if (!Own(d) || d->capacity < minLength) {
     const int old = d->length;
-    const bool own = d != Nil() && !IsShared() && old > 0;
-    CStringData* fresh = Alloc(std::max({minLength, old, own ? Grown(d->capacity) : 0}));
+    const bool grow = Own(d) && old > 0;
+    CStringData* fresh = Alloc(std::max({minLength, old, grow ? Grown(d->capacity) : 0}));
     std::memcpy(fresh->text(), m_pchData, static_cast<std::size_t>(old) + 1);
     fresh->length = old;
     Release();
@@ -338,7 +342,7 @@ void CString::ReleaseBuffer(int newLength) {
 
 void CString::FreeExtra() {
   CStringData* d = GetData();
-  if (d == Nil() || IsShared() || d->capacity == d->length) return;
+  if (!Own(d) || d->capacity == d->length) return;
   CStringData* fresh = Alloc(d->length);
   std::memcpy(fresh->text(), d->text(), static_cast<std::size_t>(d->length) + 1);
   fresh->length = d->length;
@@ -357,7 +361,5 @@ LPTSTR CString::LockBuffer() {
 
 void CString::UnlockBuffer() {
   CStringData* d = GetData();
-  if (d != Nil() && d->refs.load(std::memory_order_relaxed) < 0) {
-    d->refs.store(1, std::memory_order_relaxed);
-  }
+  if (Locked(d)) d->refs.store(1, std::memory_order_relaxed);
 }
