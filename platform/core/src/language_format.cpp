@@ -55,8 +55,9 @@ bool Is(const CorePrintfConversion& c, const char* modifier) {
   return std::strcmp(c.lengthModifier, modifier) == 0;
 }
 
-// The one conversion at hand, with its width and precision arguments already taken.
-struct Spec {
+// The one conversion at hand, ready for snprintf: its format and the width and precision
+// arguments already taken.
+struct Printer {
   std::string format;  // '%', flags, width and precision as written, then our own modifier
   int amounts[2];
   int amountCount;
@@ -99,14 +100,14 @@ unsigned long long UnsignedArgument(const CorePrintfConversion& c, std::va_list*
 
 // Floating conversions go through a scratch text so that the C library's radix (whatever
 // the process's locale makes it) can be replaced by the language's decimal character.
-void AppendFloating(Output& out, const Spec& spec, const CorePrintfConversion& c,
+void AppendFloating(Output& out, const Printer& printer, const CorePrintfConversion& c,
                     std::va_list* args, char decimal) {
   std::string text;
   auto render = [&](auto value) {
-    const int n = spec.Print(nullptr, 0, value);
+    const int n = printer.Print(nullptr, 0, value);
     if (n <= 0) return;
     text.resize(static_cast<std::size_t>(n) + 1);
-    spec.Print(text.data(), text.size(), value);
+    printer.Print(text.data(), text.size(), value);
     text.resize(static_cast<std::size_t>(n));
   };
   if (Is(c, "L")) {
@@ -132,49 +133,49 @@ void AppendConversion(Output& out, const char* at, const CorePrintfConversion& c
     out.Append("%", 1);
     return;
   }
-  Spec spec{std::string(at, c.modifierOffset), {0, 0}, 0};
-  if (c.widthArgument) spec.amounts[spec.amountCount++] = va_arg(*args, int);
-  if (c.precisionArgument) spec.amounts[spec.amountCount++] = va_arg(*args, int);
+  Printer printer{std::string(at, c.modifierOffset), {0, 0}, 0};
+  if (c.widthArgument) printer.amounts[printer.amountCount++] = va_arg(*args, int);
+  if (c.precisionArgument) printer.amounts[printer.amountCount++] = va_arg(*args, int);
   const bool wide = Is(c, "l");
   switch (c.conversion) {
     case 'd':
     case 'i':
-      spec.format += std::string("ll") + c.conversion;
+      printer.format += std::string("ll") + c.conversion;
       out.AppendPrinted(
-          [&](char* d, std::size_t n) { return spec.Print(d, n, SignedArgument(c, args)); });
+          [&](char* d, std::size_t n) { return printer.Print(d, n, SignedArgument(c, args)); });
       break;
     case 'o':
     case 'u':
     case 'x':
     case 'X':
-      spec.format += std::string("ll") + c.conversion;
+      printer.format += std::string("ll") + c.conversion;
       out.AppendPrinted(
-          [&](char* d, std::size_t n) { return spec.Print(d, n, UnsignedArgument(c, args)); });
+          [&](char* d, std::size_t n) { return printer.Print(d, n, UnsignedArgument(c, args)); });
       break;
     case 'c':
-      spec.format += wide ? "lc" : "c";
+      printer.format += wide ? "lc" : "c";
       out.AppendPrinted([&](char* d, std::size_t n) {
-        return wide ? spec.Print(d, n, va_arg(*args, std::wint_t))
-                    : spec.Print(d, n, va_arg(*args, int));
+        return wide ? printer.Print(d, n, va_arg(*args, std::wint_t))
+                    : printer.Print(d, n, va_arg(*args, int));
       });
       break;
     case 's':
-      if (!wide && spec.format.size() == 1) {  // plain %s: no width or precision to apply
+      if (!wide && printer.format.size() == 1) {  // plain %s: no width or precision to apply
         const char* s = va_arg(*args, const char*);
         if (s == nullptr) s = "(null)";
         out.Append(s, std::strlen(s));
         break;
       }
-      spec.format += wide ? "ls" : "s";
+      printer.format += wide ? "ls" : "s";
       out.AppendPrinted([&](char* d, std::size_t n) {
-        return wide ? spec.Print(d, n, va_arg(*args, const wchar_t*))
-                    : spec.Print(d, n, va_arg(*args, const char*));
+        return wide ? printer.Print(d, n, va_arg(*args, const wchar_t*))
+                    : printer.Print(d, n, va_arg(*args, const char*));
       });
       break;
     case 'p':
-      spec.format += 'p';
+      printer.format += 'p';
       out.AppendPrinted(
-          [&](char* d, std::size_t n) { return spec.Print(d, n, va_arg(*args, void*)); });
+          [&](char* d, std::size_t n) { return printer.Print(d, n, va_arg(*args, void*)); });
       break;
     case 'f':
     case 'F':
@@ -184,8 +185,8 @@ void AppendConversion(Output& out, const char* at, const CorePrintfConversion& c
     case 'G':
     case 'a':
     case 'A':
-      spec.format += Is(c, "L") ? std::string("L") + c.conversion : std::string(1, c.conversion);
-      AppendFloating(out, spec, c, args, decimal);
+      printer.format += Is(c, "L") ? std::string("L") + c.conversion : std::string(1, c.conversion);
+      AppendFloating(out, printer, c, args, decimal);
       break;
   }
 }
