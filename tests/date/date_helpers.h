@@ -9,15 +9,15 @@
 #include <quor/quor.h>
 
 #include "date_record.h"
+#include "test_support.h"
 
 namespace datetest {
 
 using quortest::Record;
 using quortest::Show;
+using quortest::Text;
 
 inline std::string Show(const QuorDate& d) { return Show(*d.GetDateTime()); }
-
-inline std::string Text(const QuorString& s) { return std::string(s.GetString()); }
 
 // Sets NLS_DATE_FORMAT (or removes it, for nullopt) and puts the old value back at the end.
 class DateFormatSetting {

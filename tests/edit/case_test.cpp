@@ -11,20 +11,12 @@
 
 namespace {
 
+using quortest::Edited;
 using quortest::Encode;
 using quortest::Recorder;
 
-std::string Upper(const std::string& text) {
-  QuorString s(text.c_str());
-  s.MakeUpper();
-  return s.GetString();
-}
-
-std::string Lower(const std::string& text) {
-  QuorString s(text.c_str());
-  s.MakeLower();
-  return s.GetString();
-}
+std::string Upper(const std::string& text) { return Edited(text, &QuorString::MakeUpper); }
+std::string Lower(const std::string& text) { return Edited(text, &QuorString::MakeLower); }
 
 bool TurkishRules() {
   return std::string(NlsSortName(DromCoreUtility::GetOracleLanguageID())) == "XTURKISH";

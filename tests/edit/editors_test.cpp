@@ -12,8 +12,7 @@ namespace {
 
 using quortest::Encode;
 using quortest::Recorder;
-
-std::string Text(const QuorString& s) { return s.GetString(); }
+using quortest::Text;
 
 // Result of the three forms of the remover.
 struct Removed {

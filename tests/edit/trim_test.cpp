@@ -7,20 +7,12 @@
 
 namespace {
 
+using quortest::Edited;
 using quortest::Encode;
 using quortest::Recorder;
 
-std::string TrimmedLeft(const std::string& text) {
-  QuorString s(text.c_str());
-  s.TrimLeft();
-  return s.GetString();
-}
-
-std::string TrimmedRight(const std::string& text) {
-  QuorString s(text.c_str());
-  s.TrimRight();
-  return s.GetString();
-}
+std::string TrimmedLeft(const std::string& text) { return Edited(text, &QuorString::TrimLeft); }
+std::string TrimmedRight(const std::string& text) { return Edited(text, &QuorString::TrimRight); }
 
 TEST(Trim, RunsOfWhiteSpaceAtEitherEnd) {
   struct Case {

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Text(const QuorString& s) { return s.GetString(); }
+using quortest::Text;
 
 // Runs an operation on a target that starts as "keep" and gives the target's text.
 std::string Into(const std::function<void(QuorString&)>& op) {

@@ -10,8 +10,7 @@
 namespace {
 
 using quortest::Recorder;
-
-std::string Text(const QuorString& s) { return s.GetString(); }
+using quortest::Text;
 
 // Runs an in-place operation on a copy and gives the text it leaves.
 template <class Op>

@@ -15,7 +15,7 @@ namespace charstest {
 // '\' and 藹 in '@'. The real '|', '\' and '@' stand at positions 3, 4 and 5.
 inline constexpr const char* kTrap = "觸榎藹|\\@x";
 
-inline std::string Text(const QuorString& s) { return s.GetString(); }
+using quortest::Text;
 
 // Encodes each UTF-8 text of a case into the set under test; false when the set cannot hold
 // one of them, and the case is then left out in this set.

@@ -9,8 +9,7 @@
 namespace {
 
 using quortest::Recorder;
-
-std::string Text(const QuorString& s) { return std::string(s.GetString()); }
+using quortest::Text;
 
 TEST(QuorStringCore, ConstructorsCountBytesAndTreatNullAsEmpty) {
   EXPECT_EQ(QuorString().IsEmpty(), 1);

@@ -22,6 +22,16 @@ std::optional<std::string> Encode(std::string_view utf8);
 // A byte string written as hexadecimal ("82a0 5c"), spaces ignored.
 std::string Bytes(std::string_view hex);
 
+// The bytes of a string, for comparisons that show both sides when they fail.
+inline std::string Text(const QuorString& s) { return s.GetString(); }
+
+// The text after an in-place operation (&QuorString::MakeUpper, ...) on a string made of it.
+inline std::string Edited(const std::string& text, void (QuorString::*edit)()) {
+  QuorString s(text.c_str());
+  (s.*edit)();
+  return s.GetString();
+}
+
 // Records every assertion report and trace line while it lives.
 class Recorder {
  public:
