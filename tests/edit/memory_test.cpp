@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include <quor/core/alloc.h>
-
 #include "test_support.h"
 
 namespace {
@@ -28,16 +26,7 @@ TEST(MemoryExhaustion, InPlaceOperationsLeaveTheTextUnchanged) {
   const std::string original = "  a,b\r\n'c'\n  ";
   for (const Case& c : cases) {
     QuorString s(original.c_str());
-    bool thrown = false;
-    CoreFailAllocationAfter(1);
-    try {
-      c.run(s);
-    } catch (CMemoryException* e) {
-      thrown = true;
-      e->Delete();
-    }
-    CoreFailAllocationAfter(0);
-    EXPECT_TRUE(thrown) << c.name;
+    EXPECT_TRUE(quortest::RaisesWhenAllocationFails([&] { c.run(s); })) << c.name;
     EXPECT_EQ(std::string(s.GetString()), original) << c.name;
   }
 }

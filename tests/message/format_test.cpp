@@ -1,7 +1,6 @@
 // Formatting: Format through MFC, NLSFormat through the language formatter of the core
 // context's "LSF" service, and the formatter itself in languages other than the run's.
 #include <gtest/gtest.h>
-#include <quor/core/alloc.h>
 #include <quor/core/context.h>
 #include <quor/core/printf_format.h>
 #include <quor/nls/nls.h>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "fresh_process.h"
+#include "test_support.h"
 
 namespace {
 
@@ -155,16 +155,7 @@ TEST(NLSFormat, BufferSizeBoundsTheText) {
 TEST(NLSFormat, AllocationFailureRaisesMemoryException) {
   QuorString s("kept");
   s.NLSFormat("warm up");  // the service and the formatter are had before the failure
-  CoreFailAllocationAfter(1);
-  bool thrown = false;
-  try {
-    s.NLSFormat("%d", 1);
-  } catch (CMemoryException* e) {
-    thrown = true;
-    e->Delete();
-  }
-  CoreFailAllocationAfter(0);
-  EXPECT_TRUE(thrown);
+  EXPECT_TRUE(quortest::RaisesWhenAllocationFails([&] { s.NLSFormat("%d", 1); }));
   EXPECT_STREQ(s, "warm up");
 }
 

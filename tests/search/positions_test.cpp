@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include <quor/core/alloc.h>
-
 #include "chars_cases.h"
 
 namespace {
@@ -130,16 +128,7 @@ TEST(Positions, SetAtLeavesTheTextWhenItsWorkBufferCannotBeHad) {
   std::string text;
   if (!Encoded({{kTrap, &text}})) text = "abcdef";
   QuorString s(text.c_str());
-  CoreFailAllocationAfter(1);
-  bool thrown = false;
-  try {
-    s.SetAt(1, "XY");
-  } catch (CMemoryException* e) {
-    thrown = true;
-    e->Delete();
-  }
-  CoreFailAllocationAfter(0);
-  EXPECT_TRUE(thrown);
+  EXPECT_TRUE(quortest::RaisesWhenAllocationFails([&] { s.SetAt(1, "XY"); }));
   EXPECT_EQ(Text(s), text);
 }
 

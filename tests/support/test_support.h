@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <quor/core/alloc.h>
 #include <quor/quor.h>
 
 namespace quortest {
@@ -30,6 +31,23 @@ inline std::string Edited(const std::string& text, void (QuorString::*edit)()) {
   QuorString s(text.c_str());
   (s.*edit)();
   return s.GetString();
+}
+
+// Runs f with the next core allocation made to fail; true when f raised MFC's memory
+// exception. The switch is off again afterwards, however f ends.
+template <class F>
+bool RaisesWhenAllocationFails(F&& f) {
+  struct SwitchOff {
+    ~SwitchOff() { CoreFailAllocationAfter(0); }
+  } off;
+  CoreFailAllocationAfter(1);
+  try {
+    f();
+  } catch (CMemoryException* e) {
+    e->Delete();
+    return true;
+  }
+  return false;
 }
 
 // Records every assertion report and trace line while it lives.
