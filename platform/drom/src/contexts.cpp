@@ -1,7 +1,6 @@
 // The process contexts, created once from NLS_LANG the first time any of them is needed.
 #include <atomic>
 #include <cstdlib>
-#include <mutex>
 
 #include <quor/core/context.h>
 #include <quor/core/date.h>
