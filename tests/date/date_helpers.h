@@ -2,7 +2,6 @@
 // for the length of a scope.
 #pragma once
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -20,27 +19,10 @@ using quortest::Text;
 inline std::string Show(const QuorDate& d) { return Show(*d.GetDateTime()); }
 
 // Sets NLS_DATE_FORMAT (or removes it, for nullopt) and puts the old value back at the end.
-class DateFormatSetting {
+class DateFormatSetting : public quortest::ScopedEnv {
  public:
-  explicit DateFormatSetting(const std::optional<std::string>& value) {
-    if (const char* old = std::getenv(kName)) old_ = old;
-    if (value)
-      setenv(kName, value->c_str(), 1);
-    else
-      unsetenv(kName);
-  }
-  ~DateFormatSetting() {
-    if (old_)
-      setenv(kName, old_->c_str(), 1);
-    else
-      unsetenv(kName);
-  }
-  DateFormatSetting(const DateFormatSetting&) = delete;
-  DateFormatSetting& operator=(const DateFormatSetting&) = delete;
-
- private:
-  static constexpr const char* kName = "NLS_DATE_FORMAT";
-  std::optional<std::string> old_;
+  explicit DateFormatSetting(const std::optional<std::string>& value)
+      : ScopedEnv("NLS_DATE_FORMAT", value) {}
 };
 
 }  // namespace datetest

@@ -150,11 +150,11 @@ TEST(MessageFile, NoFileNoHomeAndUnopenedBlocks) {
     EXPECT_FALSE(block.Open("ABSENT"));
     EXPECT_EQ(block.Text(1), "<missing>");
   }
-  const std::string saved = std::getenv("ORACLE_HOME") ? std::getenv("ORACLE_HOME") : "";
-  unsetenv("ORACLE_HOME");
-  Block noHome;
-  EXPECT_FALSE(noHome.Open("QTA"));
-  if (!saved.empty()) setenv("ORACLE_HOME", saved.c_str(), 1);
+  {
+    const quortest::ScopedEnv noHomeSetting("ORACLE_HOME", std::nullopt);
+    Block noHome;
+    EXPECT_FALSE(noHome.Open("QTA"));
+  }
 
   Block neverOpened;
   EXPECT_EQ(neverOpened.Text(1), "<missing>");

@@ -8,23 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "test_support.h"
+
 class TempOracleHome {
  public:
-  TempOracleHome() {
-    char pattern[] = "/tmp/quor-home-XXXXXX";
-    root_ = mkdtemp(pattern);
-    std::filesystem::create_directories(root_ / "telmor" / "mesg");
-    if (const char* old = std::getenv("ORACLE_HOME")) saved_ = old;
-    setenv("ORACLE_HOME", root_.c_str(), 1);
-  }
-  ~TempOracleHome() {
-    if (saved_.empty()) {
-      unsetenv("ORACLE_HOME");
-    } else {
-      setenv("ORACLE_HOME", saved_.c_str(), 1);
-    }
-    std::filesystem::remove_all(root_);
-  }
+  TempOracleHome() : root_(MakeRoot()), setting_("ORACLE_HOME", root_.string()) {}
+  ~TempOracleHome() { std::filesystem::remove_all(root_); }
   TempOracleHome(const TempOracleHome&) = delete;
   TempOracleHome& operator=(const TempOracleHome&) = delete;
 
@@ -35,6 +24,13 @@ class TempOracleHome {
   }
 
  private:
+  static std::filesystem::path MakeRoot() {
+    char pattern[] = "/tmp/quor-home-XXXXXX";
+    std::filesystem::path root = mkdtemp(pattern);
+    std::filesystem::create_directories(root / "telmor" / "mesg");
+    return root;
+  }
+
   std::filesystem::path root_;
-  std::string saved_;
+  quortest::ScopedEnv setting_;
 };

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "mfc_test_util.h"
+#include "test_support.h"
 
 namespace {
 
@@ -13,24 +15,16 @@ namespace {
 class NewYorkTime : public testing::Test {
  protected:
   void SetUp() override {
-    const char* old = std::getenv("TZ");
-    had_ = old != nullptr;
-    if (had_) old_ = old;
-    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+    zone_.emplace("TZ", "EST5EDT,M3.2.0,M11.1.0");
     tzset();
   }
   void TearDown() override {
-    if (had_) {
-      setenv("TZ", old_.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
+    zone_.reset();
     tzset();
   }
 
  private:
-  bool had_ = false;
-  std::string old_;
+  std::optional<quortest::ScopedEnv> zone_;
 };
 
 TEST_F(NewYorkTime, PartsAreLocal) {

@@ -33,6 +33,20 @@ inline std::string Edited(const std::string& text, void (QuorString::*edit)()) {
   return s.GetString();
 }
 
+// Sets the environment variable `name` to value (removes it for nullopt) while it lives, and
+// then puts back what was there before.
+class ScopedEnv {
+ public:
+  ScopedEnv(std::string name, const std::optional<std::string>& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
 // Runs f with the next core allocation made to fail; true when f raised MFC's memory
 // exception. The switch is off again afterwards, however f ends.
 template <class F>
