@@ -6,37 +6,16 @@
 #include <cctype>
 #include <cstring>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include <unicode/ucnv.h>
-#include <unicode/unistr.h>
-
-#include <quor/nls/nls.h>
 #include <quor/quor.h>
 
+#include "icu_text.h"
 #include "texts.h"
 
 namespace {
 
 using quorbench::SetBytes;
 using quorbench::TextOf;
-
-// ICU's converter for the character sets the benchmarks run in; null for the others.
-const char* IcuConverterName() {
-  static constexpr std::pair<std::string_view, const char*> kNames[] = {
-      {"AL32UTF8", "UTF-8"},
-      {"US7ASCII", "US-ASCII"},
-      {"WE8MSWIN1252", "ibm-5348_P100-1997"},
-      {"JA16SJIS", "ibm-943_P130-1999"},
-      {"ZHS16GBK", "windows-936-2000"},
-      {"ZHS32GB18030", "gb18030"},
-  };
-  const std::string_view charset = NlsCharsetName(DromCoreUtility::GetOracleLanguageID());
-  for (const auto& [oracle, icu] : kNames)
-    if (oracle == charset) return icu;
-  return nullptr;
-}
 
 void MakeUpperQuor(benchmark::State& state) {
   const QuorString text(TextOf(state).c_str());
@@ -50,17 +29,9 @@ void MakeUpperQuor(benchmark::State& state) {
 QUOR_BENCH_AS("make_upper/quor", MakeUpperQuor);
 
 void MakeUpperIcu(benchmark::State& state) {
-  const char* name = IcuConverterName();
-  if (name == nullptr) {
-    state.SkipWithError("no ICU converter for this character set");
-    return;
-  }
+  UConverter* conv = quorbench::IcuConverter(state);
+  if (conv == nullptr) return;
   UErrorCode status = U_ZERO_ERROR;
-  UConverter* conv = ucnv_open(name, &status);
-  if (U_FAILURE(status)) {
-    state.SkipWithError(u_errorName(status));
-    return;
-  }
   const std::string& text = TextOf(state);
   std::string out(text.size() * 4 + 1, '\0');
   for (auto _ : state) {
@@ -69,14 +40,50 @@ void MakeUpperIcu(benchmark::State& state) {
     const int32_t n = u.extract(out.data(), static_cast<int32_t>(out.size()), conv, status);
     benchmark::DoNotOptimize(n);
   }
-  ucnv_close(conv);
   if (U_FAILURE(status)) state.SkipWithError(u_errorName(status));
   SetBytes(state);
 }
 QUOR_BENCH_AS("make_upper/icu", MakeUpperIcu);
 
-// The text with a run of blanks at its end, so that each trim has something to cut.
+// The floor: a copy with the ASCII letters raised.
+void MakeUpperByteLoop(benchmark::State& state) {
+  const std::string& text = TextOf(state);
+  for (auto _ : state) {
+    std::string s(text);
+    for (char& c : s)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    benchmark::DoNotOptimize(s.data());
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("make_upper/byte_loop", MakeUpperByteLoop);
+
+// The text with a run of blanks at its start or end, so that each trim has something to cut.
+std::string WithLeadingBlanks(const std::string& text) { return std::string(16, ' ') + text; }
 std::string WithTrailingBlanks(const std::string& text) { return text + std::string(16, ' '); }
+
+void TrimLeftQuor(benchmark::State& state) {
+  const QuorString text(WithLeadingBlanks(TextOf(state)).c_str());
+  for (auto _ : state) {
+    QuorString s(text);
+    s.TrimLeft();
+    benchmark::DoNotOptimize(s.GetString());
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("trim_left/quor", TrimLeftQuor);
+
+void TrimLeftByteLoop(benchmark::State& state) {
+  const std::string text = WithLeadingBlanks(TextOf(state));
+  for (auto _ : state) {
+    std::size_t skip = 0;
+    while (skip < text.size() && std::isspace(static_cast<unsigned char>(text[skip]))) ++skip;
+    std::string s(text, skip);
+    benchmark::DoNotOptimize(s.data());
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("trim_left/byte_loop", TrimLeftByteLoop);
 
 void TrimRightQuor(benchmark::State& state) {
   const QuorString text(WithTrailingBlanks(TextOf(state)).c_str());

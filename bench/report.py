@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Turns the benchmark runs of bench/run.sh into a table of ratios.
 
+Usage: report.py RESULTS_DIR [BEFORE_DIR]
+
 Every benchmark is named "<family>/<impl>/<bytes>"; impl "quor" is the library, any other
 impl a baseline measured in the same run. For each family and character set the table gives
 the library's time per text divided by each baseline's (below 1: the library is faster) at
-1 MiB, and the library's growth from 64 KiB to 1 MiB (16 for linear work).
+1 MiB, and the library's growth from 64 KiB to 1 MiB (16 for linear work). With BEFORE_DIR
+(the same runs made earlier, for instance before a change) the ratios of that run stand beside.
 """
 import datetime
 import json
@@ -14,6 +17,7 @@ import sys
 from collections import defaultdict
 
 KIB64, MIB1 = 64 * 1024, 1024 * 1024
+SETS = ["WE8MSWIN1252", "AL32UTF8", "JA16SJIS"]
 
 
 def cpu_model():
@@ -33,14 +37,14 @@ def load(folder):
         if name.endswith(".json"):
             with open(os.path.join(folder, name)) as f:
                 runs[name[:-5]] = json.load(f)
-    return runs
+    return dict(sorted(runs.items(), key=lambda kv: (SETS + [kv[0]]).index(kv[0])))
 
 
 def times(run):
     """{family: {impl: {bytes: ns}}}"""
     out = defaultdict(lambda: defaultdict(dict))
     for b in run["benchmarks"]:
-        if b.get("run_type") == "aggregate":
+        if b.get("run_type") == "aggregate" or b.get("error_occurred"):
             continue
         parts = b["name"].split("/")
         if len(parts) < 3:
@@ -51,28 +55,56 @@ def times(run):
     return out
 
 
-def main(folder):
+def ratio(impls, base):
+    quor, b = impls.get("quor", {}), impls.get(base, {})
+    if MIB1 in quor and b.get(MIB1, 0) > 0:
+        return quor[MIB1] / b[MIB1]
+    return None
+
+
+def growth(impls):
+    quor = impls.get("quor", {})
+    if MIB1 in quor and quor.get(KIB64, 0) > 0:
+        return quor[MIB1] / quor[KIB64]
+    return None
+
+
+def fmt(x, digits=2):
+    return "–" if x is None else f"{x:.{digits}f}"
+
+
+def main(folder, before_folder=None):
     runs = load(folder)
+    before = {cs: times(run) for cs, run in load(before_folder).items()} if before_folder else {}
     print("# Benchmark results\n")
     print(f"Machine: {cpu_model()}, {os.cpu_count()} cores, {platform.system()} "
           f"{platform.release()}. Date: {datetime.date.today().isoformat()}.\n")
     print("Ratio: the library's time divided by the baseline's on the same 1 MiB text "
           "(below 1: faster than the baseline). Growth: the library's time on 1 MiB divided by "
-          "its time on 64 KiB (16 is linear).\n")
-    print("| family | set | baseline | ratio at 1 MiB | growth 64 KiB → 1 MiB |")
-    print("|---|---|---|---|---|")
+          "its time on 64 KiB (16 is linear).")
+    if before:
+        print(" The \"before\" columns are the same benchmarks on the library before the "
+              "speed work.")
+    print()
+    head = "| family | set | baseline | ratio at 1 MiB | growth 64 KiB → 1 MiB |"
+    rule = "|---|---|---|---|---|"
+    if before:
+        head += " ratio before | growth before |"
+        rule += "---|---|"
+    print(head)
+    print(rule)
     for cs, run in runs.items():
         for family, impls in sorted(times(run).items()):
-            quor = impls.get("quor", {})
-            growth = (f"{quor[MIB1] / quor[KIB64]:.1f}" if MIB1 in quor and KIB64 in quor
-                      and quor[KIB64] > 0 else "–")
+            old = before.get(cs, {}).get(family, {})
             baselines = [i for i in sorted(impls) if i != "quor"] or ["–"]
             for base in baselines:
-                b = impls.get(base, {})
-                ratio = (f"{quor[MIB1] / b[MIB1]:.2f}" if MIB1 in quor and MIB1 in b
-                         and b[MIB1] > 0 else "–")
-                print(f"| {family} | {cs} | {base} | {ratio} | {growth} |")
+                line = (f"| {family} | {cs} | {base} | {fmt(ratio(impls, base))} | "
+                        f"{fmt(growth(impls), 1)} |")
+                if before:
+                    line += f" {fmt(ratio(old, base))} | {fmt(growth(old), 1)} |"
+                print(line)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "build-bench/results")
+    main(sys.argv[1] if len(sys.argv) > 1 else "build-bench/results",
+         sys.argv[2] if len(sys.argv) > 2 else None)

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release), runs them in WE8MSWIN1252, AL32UTF8 and JA16SJIS, and
 # writes the ratios to bench/RESULTS.md. Extra arguments go to the benchmark binary
-# (e.g. --benchmark_filter=Find).
+# (e.g. --benchmark_filter=find). QUOR_BENCH_BUILD names the build directory (build-bench);
+# QUOR_BENCH_BEFORE names a folder of earlier results to show beside the new ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=${QUOR_BENCH_BUILD:-build-bench}
 scripts/setup.sh
-scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DQUOR_BUILD_TESTS=OFF
-out=build-bench/results
+scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=Release -DQUOR_BUILD_TESTS=OFF
+out=$build/results
 mkdir -p "$out"
 for lang in AMERICAN_AMERICA.WE8MSWIN1252 AMERICAN_AMERICA.AL32UTF8 JAPANESE_JAPAN.JA16SJIS; do
   cs=${lang##*.}
   echo "== $cs" >&2
-  NLS_LANG=$lang build-bench/bench/quor_bench --benchmark_format=json \
+  NLS_LANG=$lang "$build"/bench/quor_bench --benchmark_format=json \
     --benchmark_min_time=0.2 "$@" > "$out/$cs.json"
 done
-python3 bench/report.py "$out" > bench/RESULTS.md
+python3 bench/report.py "$out" ${QUOR_BENCH_BEFORE:+"$QUOR_BENCH_BEFORE"} > bench/RESULTS.md
 cat bench/RESULTS.md

@@ -51,4 +51,28 @@ const std::string& Text(std::size_t bytes) {
   return texts.emplace(bytes, std::move(text)).first->second;
 }
 
+const std::array<std::uint8_t, 256>& LeadLengths() {
+  static const std::array<std::uint8_t, 256> lengths = [] {
+    std::array<std::uint8_t, 256> out;
+    out.fill(1);
+    lxhnd* h = DromCoreUtility::GetOracleLanguageID();
+    lxglo* g = DromCoreUtility::GetGlobalContextPtr();
+    const std::string sample = Sample();
+    for (std::size_t i = 0; i < sample.size();) {
+      const std::size_t n = NlsCharsToBytes(sample.c_str() + i, 1, h, g);
+      out[static_cast<unsigned char>(sample[i])] = static_cast<std::uint8_t>(n);
+      i += n;
+    }
+    return out;
+  }();
+  return lengths;
+}
+
+std::size_t CountedChars(const std::string& text) {
+  const std::array<std::uint8_t, 256>& lengths = LeadLengths();
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size(); ++chars) i += lengths[static_cast<unsigned char>(text[i])];
+  return chars;
+}
+
 }  // namespace quorbench

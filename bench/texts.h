@@ -3,6 +3,7 @@
 // single-byte sets, and a mix of scripts in UTF-8.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,6 +29,22 @@ inline const std::string& TextOf(const benchmark::State& state) {
 inline void SetBytes(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
+
+// The bytes of the character each lead byte starts in the benchmark texts (1 for the bytes
+// that start none), learnt from the texts once: what a plain loop needs to step over them.
+const std::array<std::uint8_t, 256>& LeadLengths();
+
+// The plain byte loop that a character-aware cut is measured against: the bytes of the first
+// `chars` characters from `from`, stepping by LeadLengths.
+inline std::size_t CountedBytes(const std::string& text, std::size_t from, std::size_t chars) {
+  const std::array<std::uint8_t, 256>& lengths = LeadLengths();
+  std::size_t i = from;
+  for (; chars > 0 && i < text.size(); --chars) i += lengths[static_cast<unsigned char>(text[i])];
+  return i - from;
+}
+
+// The characters of the whole text by the same loop.
+std::size_t CountedChars(const std::string& text);
 
 }  // namespace quorbench
 

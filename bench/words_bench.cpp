@@ -13,7 +13,7 @@
 namespace {
 
 void SplitAndIterateQuor(benchmark::State& state) {
-  const QuorString text(quorbench::Text(static_cast<std::size_t>(state.range(0))).c_str());
+  const QuorString text(quorbench::TextOf(state).c_str());
   for (auto _ : state) {
     QuorSplitString words(text);
     const int n = words.NumWords();
@@ -21,13 +21,13 @@ void SplitAndIterateQuor(benchmark::State& state) {
     for (int i = 0; i < n; ++i) bytes += static_cast<std::size_t>(words.GetWord(i).GetByteLength());
     benchmark::DoNotOptimize(bytes);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+  quorbench::SetBytes(state);
 }
 QUOR_BENCH_AS("split_words/quor", SplitAndIterateQuor);
 
 // The same work on bytes: every byte is a character, every delimiter byte a delimiter.
 void SplitAndIterateBytes(benchmark::State& state) {
-  const std::string& text = quorbench::Text(static_cast<std::size_t>(state.range(0)));
+  const std::string& text = quorbench::TextOf(state);
   std::array<bool, 256> delimiter{};
   for (unsigned char c : std::string(" ,-/:\\")) delimiter[c] = true;
   for (auto _ : state) {
@@ -45,7 +45,7 @@ void SplitAndIterateBytes(benchmark::State& state) {
     for (const std::string& w : words) bytes += w.size();
     benchmark::DoNotOptimize(bytes);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+  quorbench::SetBytes(state);
 }
 QUOR_BENCH_AS("split_words/byte_split", SplitAndIterateBytes);
 
