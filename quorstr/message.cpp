@@ -16,12 +16,6 @@ constexpr const char kProduct[] = "TELMOR";
 constexpr int kFacilityMapBlockSize = 10;
 constexpr std::size_t kDigitsBufferSize = 256;
 
-std::int32_t HandleError(const void* handle) {
-  std::int32_t error;
-  std::memcpy(&error, static_cast<const char*>(handle) + kNlsMessageErrorOffset, sizeof error);
-  return error;
-}
-
 // The open message handle of facility, opening its file when the map has none yet. A failed
 // open leaves the map as it was, so the next call tries again.
 void* FacilityHandle(const char* facility) {
@@ -35,7 +29,7 @@ void* FacilityHandle(const char* facility) {
   int status = 0;
   NlsMessageOpen(handle, kProduct, facility, 0, QuorNlsState::language, QuorNlsState::global,
                  &status);
-  if (HandleError(handle) != 0) {
+  if (NlsMessageError(handle) != 0) {
     std::free(handle);
     return nullptr;
   }
@@ -87,7 +81,7 @@ int QuorString::LoadMessage(unsigned int number, const char* facility, int withP
   void* handle = FacilityHandle(facility);
   if (handle == nullptr) return 0;
   const char* text = NlsMessageText(handle, number, 0, 0);
-  if (HandleError(handle) != 0 || text == nullptr) return 0;
+  if (NlsMessageError(handle) != 0 || text == nullptr) return 0;
   const std::size_t textLength = std::strlen(text);
   const QuorCoreBlock buf = withPrefix ? PrefixedText(number, facility, text, textLength)
                                        : PlainText(text, textLength);

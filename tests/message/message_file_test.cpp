@@ -22,11 +22,8 @@ class Block {
   Block(const Block&) = delete;
   Block& operator=(const Block&) = delete;
 
-  std::int32_t error() const {
-    std::int32_t e;
-    std::memcpy(&e, bytes_ + kNlsMessageErrorOffset, sizeof e);
-    return e;
-  }
+  // The outcome of the open, then of this thread's last lookup.
+  int error() const { return NlsMessageError(bytes_); }
   bool Open(const char* facility, const char* product = "TELMOR") {
     int status = -1;
     NlsMessageOpen(bytes_, product, facility, 0, DromCoreUtility::GetOracleLanguageID(),
@@ -34,7 +31,7 @@ class Block {
     EXPECT_EQ(status, error());
     return error() == 0;
   }
-  // The text, or "<missing>" when the block's error word says the number is not there.
+  // The text, or "<missing>" when the lookup says the number is not there.
   std::string Text(unsigned number) {
     const char* text = NlsMessageText(bytes_, number, 0, 0);
     EXPECT_NE(text, nullptr);

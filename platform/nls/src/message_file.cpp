@@ -180,10 +180,23 @@ std::uint32_t Load(const std::string& path, const lxhnd* h, lxglo* g) {
   return number;
 }
 
+// The outcome of this thread's last lookup, and the block it was made on.
+struct LastLookup {
+  const void* block = nullptr;
+  int error = 0;
+};
+thread_local LastLookup t_lastLookup;
+
+const char* Looked(const void* block, int error, const char* text) {
+  t_lastLookup = {block, error};
+  return text;
+}
+
 }  // namespace
 
 void NlsMessageOpen(void* block, const char* product, const char* facility, int /*flags*/,
                     const lxhnd* h, lxglo* g, int* status) {
+  if (t_lastLookup.block == block) t_lastLookup = {};  // a new block at a reused address
   auto finish = [&](int error) {
     ErrorWord(block) = error;
     if (status != nullptr) *status = error;
@@ -204,6 +217,13 @@ void NlsMessageOpen(void* block, const char* product, const char* facility, int 
   finish(0);
 }
 
+int NlsMessageError(const void* block) {
+  if (t_lastLookup.block == block) return t_lastLookup.error;
+  std::int32_t error;
+  std::memcpy(&error, static_cast<const char*>(block) + kNlsMessageErrorOffset, sizeof error);
+  return error;
+}
+
 const char* NlsMessageText(void* block, unsigned number, int /*flags*/, int /*reserved*/) {
   const std::uint32_t file = FileNumber(block);
   const NlsMessageTexts* texts = nullptr;
@@ -212,16 +232,9 @@ const char* NlsMessageText(void* block, unsigned number, int /*flags*/, int /*re
     std::lock_guard<std::mutex> lock(table.mutex);
     if (file <= table.files.size()) texts = &table.files[file - 1].texts;
   }
-  if (texts == nullptr) {
-    ErrorWord(block) = kNlsMessageErrNotOpen;
-    return "";
-  }
+  if (texts == nullptr) return Looked(block, kNlsMessageErrNotOpen, "");
   // A parsed file never changes once in the table, so its texts are read without the lock.
   const auto it = texts->find(number);
-  if (it == texts->end()) {
-    ErrorWord(block) = kNlsMessageErrNoNumber;
-    return "";
-  }
-  ErrorWord(block) = 0;
-  return it->second.c_str();
+  if (it == texts->end()) return Looked(block, kNlsMessageErrNoNumber, "");
+  return Looked(block, 0, it->second.c_str());
 }

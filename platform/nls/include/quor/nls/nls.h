@@ -155,5 +155,10 @@ inline constexpr std::size_t kNlsMessageErrorOffset = 156;  // 32-bit error word
 // into a zeroed block of kNlsMessageBlockSize bytes; the block's error word is 0 on success.
 void NlsMessageOpen(void* block, const char* product, const char* facility, int flags,
                     const lxhnd* h, lxglo* g, int* status);
-// The text of message number; the block's error word is 0 when the file has it.
+// The text of message number ("" when the file lacks it). A block is shared by every thread
+// that loads messages of its facility, so the outcome of a lookup is kept per thread: read it
+// with NlsMessageError, not from the block.
 const char* NlsMessageText(void* block, unsigned number, int flags, int reserved);
+// 0 when the calling thread's last NlsMessageText on block found its message; before the
+// thread's first lookup on block, the block's error word (the outcome of the open).
+int NlsMessageError(const void* block);
