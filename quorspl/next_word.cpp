@@ -5,18 +5,11 @@
 
 int QuorSplitString::GetNextWord(int* start, int* end, int direction) const {
   Refresh();
-  bool usable = true;
-  if (start == nullptr) {
-    OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
-    usable = false;
-  }
-  if (end == nullptr) {
-    OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
-    usable = false;
-  }
-  if (direction < -1 || direction > 1) OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
+  QUORSPL_CHECK(start != nullptr);
+  QUORSPL_CHECK(end != nullptr);
+  QUORSPL_CHECK(direction >= -1 && direction <= 1);
   // Without both positions there is no query to answer and nowhere to store the word.
-  if (!usable) return -1;
+  if (start == nullptr || end == nullptr) return -1;
 
   const int length = GetLength();
   const int* entry = m_bounds;

@@ -10,9 +10,9 @@ namespace {
 void CheckRange(int length, int& start, int& end) {
   if (start < 0) start = length;
   if (end < 0) end = length;
-  if (start > length) OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
-  if (end > length) OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
-  if (end < start) OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
+  QUORSPL_CHECK(start <= length);
+  QUORSPL_CHECK(end <= length);
+  QUORSPL_CHECK(start <= end);
 }
 
 }  // namespace
@@ -41,8 +41,8 @@ void QuorSplitString::SetSubString(QuorString* text, int start, int end, const Q
 }
 
 int QuorSplitString::RangeOverlapsRange(int a1, int b1, int a2, int b2) {
-  if (b2 < a2) OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
-  if (b1 < a1) OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
+  QUORSPL_CHECK(a2 <= b2);
+  QUORSPL_CHECK(a1 <= b1);
   if (a2 == b2) {
     if (a2 < a1) return -1;
     if (a2 > b1) return 1;

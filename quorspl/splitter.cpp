@@ -73,7 +73,7 @@ class BoundsWriter {
 int Split(const QuorString& text, const QuorString& delim, int* bounds, int capacity,
           std::vector<std::size_t>* byteBounds) {
   const int length = text.GetLength();
-  if (capacity < length + 2) OraAssertFailedLine(kSourceFile, __LINE__);
+  QUORSPL_CHECK(capacity >= length + 2);
   if (bounds == nullptr) capacity = 0;
   if (!QuorNlsState::initialized) {
     // The length check above has reported it; the text then counts as empty.

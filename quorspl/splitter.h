@@ -5,11 +5,18 @@
 #include <cstddef>
 #include <vector>
 
+#include <quor/drom/drom.h>
+
 class QuorString;
 
 namespace quorspl {
 
 inline constexpr const char* kSourceFile = "quorspl";
+
+// Reports an assertion, with the line of the check, when ok is false. The check only reports:
+// the caller goes on as the operation prescribes.
+#define QUORSPL_CHECK(ok) \
+  ((ok) ? void(0) : void(OraAssertFailedLine(quorspl::kSourceFile, __LINE__)))
 
 // Fills bounds (capacity entries) with the switches between words and delimiter runs of text,
 // followed by -1 -1, and returns the count (entries up to and including the first -1). Never
