@@ -17,8 +17,12 @@ std::size_t Count(const Charset& cs, const unsigned char* p, std::size_t n) {
   return CountInBlocks<Length>(cs, p, n, HaveAvx2() ? CountDoubleByteBlocks : nullptr);
 }
 
+std::size_t Span(const Charset& cs, const unsigned char* p, std::size_t chars) {
+  return SpanInBlocks<Length>(cs, p, chars, HaveAvx2() ? CountDoubleByteBlocks : nullptr);
+}
+
 }  // namespace
 
-const CharsetKind kDoubleByteKind = {Length, Count, SpanWith<Length>, LeadLength, 2};
+const CharsetKind kDoubleByteKind = {Length, Count, Span, LeadLength, 2};
 
 }  // namespace quornls

@@ -61,6 +61,10 @@ std::size_t CountUtf8(const Charset& cs, const unsigned char* p, std::size_t n) 
   return CountInBlocks<Length<kUtf8Leads>>(cs, p, n, HaveAvx2() ? Utf8Blocks : nullptr);
 }
 
+std::size_t SpanUtf8(const Charset& cs, const unsigned char* p, std::size_t chars) {
+  return SpanInBlocks<Length<kUtf8Leads>>(cs, p, chars, HaveAvx2() ? Utf8Blocks : nullptr);
+}
+
 // The sequence is well-formed (its length came from Length), so only the payload bits count.
 std::int32_t Decode(const unsigned char* p, std::size_t len) {
   static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
@@ -71,8 +75,8 @@ std::int32_t Decode(const unsigned char* p, std::size_t len) {
 
 }  // namespace
 
-const CharsetKind kUtf8Kind = {Length<kUtf8Leads>, CountUtf8,
-                               SpanWith<Length<kUtf8Leads>>, LeadLength<kUtf8Leads>, 4, Decode};
+const CharsetKind kUtf8Kind = {Length<kUtf8Leads>, CountUtf8, SpanUtf8, LeadLength<kUtf8Leads>,
+                               4, Decode};
 const CharsetKind kCesu8Kind = {Length<kCesu8Leads>, CountWith<Length<kCesu8Leads>>,
                                 SpanWith<Length<kCesu8Leads>>, LeadLength<kCesu8Leads>, 3, Decode};
 

@@ -19,6 +19,14 @@ bool AdvanceChars(const NlsCursor* c, std::size_t pos, std::size_t n, std::size_
     *to = pos + n;
     return true;
   }
+  // Characters that cannot reach the limit are passed by the set's span, which counts long
+  // stretches in blocks; the last one is measured here, which tells whether the span stopped
+  // at the NUL.
+  const Charset& cs = CharsetOf(c);
+  if ((c->limit - pos) / cs.kind->maxLength >= n - 1) {
+    pos += cs.kind->span(cs, c->base + pos, n - 1);
+    n = 1;
+  }
   for (; n > 0; --n) {
     const std::size_t len = CharLengthAt(c, pos);
     if (len == 0) return false;
