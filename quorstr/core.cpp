@@ -77,9 +77,8 @@ int QuorString::GetByteLength() const {
 
 int QuorString::GetLength() const {
   QUORSTR_REQUIRE_NLS(0);
-  const char* text = m_text;
   return static_cast<int>(
-      NlsBytesToChars(text, std::strlen(text), QuorNlsState::language, QuorNlsState::global));
+      NlsBytesToChars(m_text, kNlsNoLimit, QuorNlsState::language, QuorNlsState::global));
 }
 
 // ---- Assignment -----------------------------------------------------------------------------

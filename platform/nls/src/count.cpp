@@ -14,8 +14,11 @@ std::size_t NlsCharsToBytes(const char* text, std::size_t n, const lxhnd* h, lxg
 std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxglo*) {
   if (text == nullptr) return 0;
   // Counting may read every byte it is given, so a text given without a length is measured
-  // first.
-  if (n == kNlsNoLimit) n = std::strlen(text);
+  // first; in a single-byte set that is the count.
   const Charset& cs = CharsetOf(h);
+  if (n == kNlsNoLimit) {
+    n = std::strlen(text);
+    if (cs.SingleByte()) return n;
+  }
   return cs.kind->count(cs, reinterpret_cast<const unsigned char*>(text), n);
 }
