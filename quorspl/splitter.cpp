@@ -101,8 +101,15 @@ int Split(const QuorString& text, const QuorString& delim, int* bounds, int capa
     NlsCursor c;
     NlsCursorOpen(bytes, byteLength, &c, h, g, 1);
     int position = 0;
-    // Stepping by the measured length is what NlsCursorNext does before the NUL.
-    for (std::size_t n; (n = NlsCursorCharLength(&c)) != 0; c.pos += n) visit(position++, c.pos, n);
+    // Stepping by the measured length is what NlsCursorNext does before the NUL; a byte
+    // below 0x80 is a character of its own in every set.
+    for (std::size_t i = 0; i < byteLength; ++position) {
+      const auto b = static_cast<unsigned char>(bytes[i]);
+      c.pos = i;
+      const std::size_t n = b < 0x80 ? 1 : NlsCursorCharLength(&c);
+      visit(position, i, n);
+      i += n;
+    }
   }
   return out.Finish(byteLength);
 }

@@ -14,7 +14,7 @@ class QuorCharWalk {
 
   explicit QuorCharWalk(const char* text) {
     NlsCursorOpen(text, kNlsNoLimit, &cursor_, QuorNlsState::language, QuorNlsState::global, 1);
-    bytes_ = NlsCursorCharLength(&cursor_);
+    Measure();
   }
 
   bool AtEnd() const { return bytes_ == 0; }
@@ -28,9 +28,10 @@ class QuorCharWalk {
   bool Is(char ch) const { return bytes_ == 1 && FirstByte() == static_cast<unsigned char>(ch); }
   NlsCursor* Cursor() { return &cursor_; }
 
+  // Steps by the length already measured, as the cursor's own step does before the NUL.
   void Next() {
-    NlsCursorNext(&cursor_, QuorNlsState::global);
-    bytes_ = NlsCursorCharLength(&cursor_);
+    cursor_.pos += bytes_ != 0 ? bytes_ : 1;
+    Measure();
     ++index_;
   }
 
@@ -45,11 +46,18 @@ class QuorCharWalk {
       if (cursor_.pos == from) break;  // the skip met the NUL: step on one at a time
       index_ += chars;
     }
-    bytes_ = NlsCursorCharLength(&cursor_);
+    Measure();
     while (cursor_.pos < offset && !AtEnd()) Next();
   }
 
  private:
+  // A byte below 0x80 is a character of its own in every set (and the text has no limit
+  // but its NUL), so only the other characters are measured by the NLS runtime.
+  void Measure() {
+    const unsigned char b = cursor_.base[cursor_.pos];
+    bytes_ = b == 0 ? 0 : b < 0x80 ? 1 : NlsCursorCharLength(&cursor_);
+  }
+
   NlsCursor cursor_;
   std::size_t bytes_;
   std::size_t index_ = 0;
