@@ -9,16 +9,6 @@
 
 #include <quor/mfc/exception.h>
 
-// The header in front of every string's bytes. refs counts the CStrings sharing the block;
-// -1 marks a locked block, which has one owner and is never shared.
-struct CStringData {
-  std::atomic<int> refs;
-  int length;    // stored bytes, without the terminating NUL
-  int capacity;  // bytes the block holds before its terminator
-
-  char* text() { return reinterpret_cast<char*>(this + 1); }
-};
-
 namespace {
 
 // The one empty string every empty CString points to. It is constant-initialised, so
@@ -77,8 +67,6 @@ int StrLength(const char* text) {
 }  // namespace
 
 // ---- Buffer ownership -----------------------------------------------------------------------
-
-CStringData* CString::GetData() const { return reinterpret_cast<CStringData*>(m_pchData) - 1; }
 
 bool CString::IsShared() const { return Shared(GetData()); }
 
@@ -257,8 +245,6 @@ CString operator+(TCHAR a, const CString& b) { return CString::Concat(&a, 1, b, 
 
 // ---- Length and bytes -----------------------------------------------------------------------
 
-int CString::GetLength() const { return GetData()->length; }
-BOOL CString::IsEmpty() const { return GetLength() == 0 ? TRUE : FALSE; }
 void CString::Empty() { Release(); }
 
 TCHAR CString::GetAt(int index) const {

@@ -5,11 +5,21 @@
 // bytes may hold NULs of their own. Allocation failures raise CMemoryException*.
 #pragma once
 
+#include <atomic>
 #include <cstdarg>
 
 #include <quor/mfc/types.h>
 
-struct CStringData;
+// The header in front of every string's bytes. refs counts the CStrings sharing the block;
+// -1 marks a locked block, which has one owner and is never shared. It is seen here so that
+// the length and the text are read without a call.
+struct CStringData {
+  std::atomic<int> refs;
+  int length;    // stored bytes, without the terminating NUL
+  int capacity;  // bytes the block holds before its terminator
+
+  char* text() { return reinterpret_cast<char*>(this + 1); }
+};
 
 class CString {
  public:
@@ -32,8 +42,8 @@ class CString {
   const CString& operator+=(LPCTSTR text);
   const CString& operator+=(TCHAR ch);
 
-  int GetLength() const;
-  BOOL IsEmpty() const;
+  int GetLength() const { return GetData()->length; }
+  BOOL IsEmpty() const { return GetLength() == 0 ? TRUE : FALSE; }
   void Empty();
 
   // Bytes outside 0..GetLength()-1 read as NUL and are never written.
@@ -84,7 +94,7 @@ class CString {
   friend CString operator+(TCHAR a, const CString& b);
 
  private:
-  CStringData* GetData() const;
+  CStringData* GetData() const { return reinterpret_cast<CStringData*>(m_pchData) - 1; }
   bool IsShared() const;
   void Attach(CStringData* data);
   void Release();
