@@ -62,10 +62,10 @@ def ratio(impls, base):
     return None
 
 
-def growth(impls):
-    quor = impls.get("quor", {})
-    if MIB1 in quor and quor.get(KIB64, 0) > 0:
-        return quor[MIB1] / quor[KIB64]
+def growth(impls, impl="quor"):
+    t = impls.get(impl, {})
+    if MIB1 in t and t.get(KIB64, 0) > 0:
+        return t[MIB1] / t[KIB64]
     return None
 
 
@@ -81,13 +81,15 @@ def main(folder, before_folder=None):
           f"{platform.release()}. Date: {datetime.date.today().isoformat()}.\n")
     print("Ratio: the library's time divided by the baseline's on the same 1 MiB text "
           "(below 1: faster than the baseline). Growth: the library's time on 1 MiB divided by "
-          "its time on 64 KiB (16 is linear).")
+          "its time on 64 KiB (16 is linear; the baseline's own growth beside it shows what the "
+          "caches add once the text no longer fits in them).")
     if before:
         print(" The \"before\" columns are the same benchmarks on the library before the "
               "speed work.")
     print()
-    head = "| family | set | baseline | ratio at 1 MiB | growth 64 KiB → 1 MiB |"
-    rule = "|---|---|---|---|---|"
+    head = ("| family | set | baseline | ratio at 1 MiB | growth 64 KiB → 1 MiB | "
+            "baseline growth |")
+    rule = "|---|---|---|---|---|---|"
     if before:
         head += " ratio before | growth before |"
         rule += "---|---|"
@@ -99,7 +101,7 @@ def main(folder, before_folder=None):
             baselines = [i for i in sorted(impls) if i != "quor"] or ["–"]
             for base in baselines:
                 line = (f"| {family} | {cs} | {base} | {fmt(ratio(impls, base))} | "
-                        f"{fmt(growth(impls), 1)} |")
+                        f"{fmt(growth(impls), 1)} | {fmt(growth(impls, base), 1)} |")
                 if before:
                     line += f" {fmt(ratio(old, base))} | {fmt(growth(old), 1)} |"
                 print(line)
