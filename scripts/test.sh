@@ -4,7 +4,9 @@
 # QUOR_FUZZ_SECONDS (default 60; 0 skips fuzzing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+fuzz_seconds=${QUOR_FUZZ_SECONDS:-60}
+# One installation for everything, clang for the fuzzers included.
+QUOR_WITH_CLANG=$([ "$fuzz_seconds" -gt 0 ] && echo 1 || echo 0) scripts/setup.sh
 jobs=$(nproc)
 
 scripts/build.sh build -DQUOR_BUILD_BENCH=OFF
@@ -18,6 +20,5 @@ cmake -S . -B build-tsan -G Ninja -DQUOR_SANITIZE_THREAD=ON -DQUOR_BUILD_BENCH=O
 cmake --build build-tsan -j"$jobs" --target test_threads
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -R '^threads'
 
-fuzz_seconds=${QUOR_FUZZ_SECONDS:-60}
 [ "$fuzz_seconds" -gt 0 ] && scripts/fuzz.sh "$fuzz_seconds"
 echo "all tests passed"
