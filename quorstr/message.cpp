@@ -33,7 +33,12 @@ void* FacilityHandle(const char* facility) {
     std::free(handle);
     return nullptr;
   }
-  map->SetAt(facility, handle);
+  try {
+    map->SetAt(facility, handle);
+  } catch (...) {
+    std::free(handle);  // the map could not take it: nothing else would ever free it
+    throw;
+  }
   return handle;
 }
 
