@@ -88,6 +88,22 @@ TEST(Span, ArbitraryBytesAgreeWithStepping) {
   }
 }
 
+// A text without a NUL is read no further than the characters asked for: the last ones of a
+// text at the very end of its block measure as stepping does.
+TEST(Span, ReadsNoFurtherThanTheCharactersAskedFor) {
+  for (const std::string& cs : nlstest::AllCharsets()) {
+    lxhnd* h = nlstest::Lang(cs);
+    lxglo* g = nlstest::Global(h);
+    const std::string bytes = LongText(h, false);
+    nlstest::TailText text(bytes);
+    const std::vector<std::size_t> offsets = StepOffsets(h, text.data(), bytes.size());
+    const std::size_t chars = offsets.size() - 1;
+    for (std::size_t k : {chars / 2, chars - 64, chars - 2, chars - 1}) {
+      EXPECT_EQ(NlsCharsToBytes(text.c_str(), k, h, g), offsets[k]) << cs << " chars " << k;
+    }
+  }
+}
+
 // A NUL inside the text ends it: no prefix reaches past it, however many characters asked.
 TEST(Span, StopsAtANulInALongText) {
   for (const std::string& cs : nlstest::AllCharsets()) {

@@ -77,28 +77,25 @@ std::size_t CountInBlocks(const Charset& cs, const unsigned char* p, std::size_t
   return chars;
 }
 
-// Spanning with a block kernel. The text's bytes are bounded first (no more than the
-// characters can take, and no further than its NUL), so that the kernel reads no byte past
-// the text; each kernel call gets at most as many bytes as characters remain, so it never
-// counts past the last character asked for.
+// Spanning with a block kernel. The next `chars` bytes belong to the next `chars`
+// characters (or end at the NUL), so they may be read, bounded by the NUL, and handed to the
+// kernel, which then never counts past the last character asked for and never reads a byte
+// the walk would not; the walk takes the stretch after each kernel call.
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
 std::size_t SpanInBlocks(const Charset& cs, const unsigned char* p, std::size_t chars,
                          Counted (*blocks)(const Charset&, const unsigned char*, std::size_t)) {
   if (blocks == nullptr) return SpanWith<Length>(cs, p, chars);
   constexpr std::size_t kStretch = 64;
-  const std::size_t most = cs.kind->maxLength;
-  constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
-  const std::size_t n = strnlen(reinterpret_cast<const char*>(p),
-                                chars > kUnbounded / most ? kUnbounded : chars * most);
   std::size_t i = 0;
-  // Within the bound a character has at least `most` bytes before n, or ends at the NUL: the
-  // lengths taken with n - i bytes available are those of the unbounded walk.
-  while (chars > 0 && i < n) {
-    const Counted fast = blocks(cs, p + i, std::min(n - i, chars));
+  while (chars > 0) {
+    const Counted fast = blocks(cs, p + i, strnlen(reinterpret_cast<const char*>(p + i), chars));
     i += fast.bytes;
     chars -= fast.chars;
-    for (const std::size_t stop = i + std::min(kStretch, n - i); i < stop && chars > 0; --chars)
-      i += p[i] < 0x80 ? 1 : Length(cs, p + i, n - i);
+    for (const std::size_t stop = i + kStretch; i < stop && chars > 0; --chars) {
+      const unsigned char b = p[i];
+      if (b == 0) return i;
+      i += b < 0x80 ? 1 : Length(cs, p + i, static_cast<std::size_t>(-1) - i);
+    }
   }
   return i;
 }

@@ -193,6 +193,12 @@ std::string Lowered(std::string_view text, const lxhnd* h, lxglo* g) {
 }  // namespace
 
 int NlsCompare(const char* a, const char* b, const lxhnd* h, lxglo* g) {
+  // In byte order two whole texts are compared in one pass, without measuring them first.
+  const Collation& c = CollationFor(h);
+  if (c.exact == nullptr && !c.exactIsBlind && a != nullptr && b != nullptr) {
+    const int r = std::strcmp(a, b);
+    return r < 0 ? -1 : r > 0 ? 1 : 0;
+  }
   return NlsCompareBounded(a, kNlsNoLimit, b, kNlsNoLimit, h, g);
 }
 
