@@ -1,5 +1,6 @@
 #include "splitter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -86,6 +87,11 @@ int Split(const QuorString& text, const QuorString& delim, int* bounds, int capa
   const std::size_t byteLength = std::strlen(bytes);
   const DelimiterSet delimiters(delim.GetString(), h, g);
   BoundsWriter out(bounds, capacity, byteBounds);
+  // Room for every entry the split can write (two more than the characters at most), so
+  // that a long split never moves the offsets written so far.
+  if (byteBounds) {
+    byteBounds->reserve(static_cast<std::size_t>(std::max(0, std::min(capacity, length + 2))));
+  }
 
   bool inDelimiters = true;
   auto visit = [&](int position, std::size_t offset, std::size_t n) {

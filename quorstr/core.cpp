@@ -28,9 +28,8 @@ QuorString::QuorString(char ch, int n) {
   if (n > 0) m_text = CString(ch, n);
 }
 
-QuorString::QuorString(const char* p, int n) {
-  if (p != nullptr && n > 0) m_text = CString(p, n);
-}
+// CString takes no bytes from a null pointer or a count below 1.
+QuorString::QuorString(const char* p, int n) : m_text(p, n) {}
 
 QuorString::QuorString(const unsigned char* p)
     : QuorString(reinterpret_cast<const char*>(p)) {}
