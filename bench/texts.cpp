@@ -71,7 +71,9 @@ const std::array<std::uint8_t, 256>& LeadLengths() {
 std::size_t CountedChars(const std::string& text) {
   const std::array<std::uint8_t, 256>& lengths = LeadLengths();
   std::size_t chars = 0;
-  for (std::size_t i = 0; i < text.size(); ++chars) i += lengths[static_cast<unsigned char>(text[i])];
+  for (std::size_t i = 0; i < text.size(); ++chars) {
+    i += lengths[static_cast<unsigned char>(text[i])];
+  }
   return chars;
 }
 

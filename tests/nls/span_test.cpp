@@ -84,7 +84,9 @@ TEST(Span, LongTextsOfEverySetAgreeWithStepping) {
 
 TEST(Span, ArbitraryBytesAgreeWithStepping) {
   for (const std::string& cs : nlstest::AllCharsets()) {
-    for (std::uint32_t seed = 1; seed <= 6; ++seed) ExpectPrefixesAsStepped(cs, ArbitraryText(seed));
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+      ExpectPrefixesAsStepped(cs, ArbitraryText(seed));
+    }
   }
 }
 
