@@ -88,9 +88,12 @@ std::size_t SpanInBlocks(const Charset& cs, const unsigned char* p, std::size_t 
   constexpr std::size_t kStretch = 64;
   std::size_t i = 0;
   while (chars > 0) {
-    const Counted fast = blocks(cs, p + i, strnlen(reinterpret_cast<const char*>(p + i), chars));
-    i += fast.bytes;
-    chars -= fast.chars;
+    // A few characters cost less to walk than to hand to the kernel.
+    if (chars >= kStretch) {
+      const Counted fast = blocks(cs, p + i, strnlen(reinterpret_cast<const char*>(p + i), chars));
+      i += fast.bytes;
+      chars -= fast.chars;
+    }
     for (const std::size_t stop = i + kStretch; i < stop && chars > 0; --chars) {
       const unsigned char b = p[i];
       if (b == 0) return i;
