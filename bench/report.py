@@ -4,7 +4,7 @@
 Usage: report.py RESULTS_DIR [BEFORE_DIR]
 
 Every benchmark is named "<family>/<impl>/<bytes>"; impl "quor" is the library, any other
-impl a baseline measured in the same run. For each family and character set the table gives
+impl a baseline measured in the same run (the median of its repetitions, when repeated). For each family and character set the table gives
 the library's time per text divided by each baseline's (below 1: the library is faster) at
 1 MiB, and the library's growth from 64 KiB to 1 MiB (16 for linear work). With BEFORE_DIR
 (the same runs made earlier, for instance before a change) the ratios of that run stand beside.
@@ -43,10 +43,14 @@ def load(folder):
 def times(run):
     """{family: {impl: {bytes: ns}}}"""
     out = defaultdict(lambda: defaultdict(dict))
+    # With repetitions, the median of each benchmark; otherwise its one run.
+    medians = any(b.get("aggregate_name") == "median" for b in run["benchmarks"])
     for b in run["benchmarks"]:
-        if b.get("run_type") == "aggregate" or b.get("error_occurred"):
+        if b.get("error_occurred"):
             continue
-        parts = b["name"].split("/")
+        if medians != (b.get("aggregate_name") == "median"):
+            continue
+        parts = b.get("run_name", b["name"]).split("/")
         if len(parts) < 3:
             continue
         family, impl, size = "/".join(parts[:-2]), parts[-2], int(parts[-1])

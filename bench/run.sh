@@ -14,7 +14,8 @@ for lang in AMERICAN_AMERICA.WE8MSWIN1252 AMERICAN_AMERICA.AL32UTF8 JAPANESE_JAP
   cs=${lang##*.}
   echo "== $cs" >&2
   NLS_LANG=$lang "$build"/bench/quor_bench --benchmark_format=json \
-    --benchmark_min_time=0.2 "$@" > "$out/$cs.json"
+    --benchmark_min_time=0.1 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+    "$@" > "$out/$cs.json"
 done
 python3 bench/report.py "$out" ${QUOR_BENCH_BEFORE:+"$QUOR_BENCH_BEFORE"} > bench/RESULTS.md
 cat bench/RESULTS.md
