@@ -86,11 +86,11 @@ def main(folder, before_folder=None):
     print("Ratio: the library's time divided by the baseline's on the same 1 MiB text "
           "(below 1: faster than the baseline). Growth: the library's time on 1 MiB divided by "
           "its time on 64 KiB (16 is linear; the baseline's own growth beside it shows what the "
-          "caches add once the text no longer fits in them).")
+          "caches add once the text no longer fits in them).", end="")
     if before:
         print(" The \"before\" columns are the same benchmarks on the library before the "
-              "speed work.")
-    print()
+              "speed work.", end="")
+    print("\n")
     head = ("| family | set | baseline | ratio at 1 MiB | growth 64 KiB → 1 MiB | "
             "baseline growth |")
     rule = "|---|---|---|---|---|---|"
