@@ -18,14 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QuorDate d(&raw);
   try {
     load >> s;
-    Check(View(quorfuzz::ArchiveRoundTrip(s)) == View(s), "string archive round trip");
+    Check(View(quortest::ArchiveRoundTrip(s)) == View(s), "string archive round trip");
   } catch (CArchiveException* e) {
     e->Delete();
     Check(View(s) == "before", "a failed load keeps the string");
   }
   try {
     load >> d;
-    Check(quorfuzz::ArchiveRoundTrip(d) == d, "date archive round trip");
+    Check(quortest::ArchiveRoundTrip(d) == d, "date archive round trip");
   } catch (CArchiveException* e) {
     e->Delete();
     ldxg after;

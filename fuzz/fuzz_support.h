@@ -14,6 +14,8 @@
 #include <quor/nls/nls.h>
 #include <quor/quor.h>
 
+#include "../tests/support/archive_round_trip.h"
+
 namespace quorfuzz {
 
 // The characters in the bytes as a plain cursor walk counts them.
@@ -26,22 +28,6 @@ std::size_t ReferenceCount(std::string_view bytes);
 
 inline void Check(bool ok, const char* what, const std::string& detail = {}) {
   if (!ok) Fail(what, detail);
-}
-
-// Stores value in a memory archive and loads it back into a new object.
-template <class T>
-T ArchiveRoundTrip(const T& value) {
-  CMemFile file;
-  {
-    CArchive store(&file, CArchive::store);
-    store << value;
-    store.Close();
-  }
-  file.SeekToBegin();
-  CArchive load(&file, CArchive::load);
-  T back;
-  load >> back;
-  return back;
 }
 
 inline std::string Hex(std::string_view bytes) {

@@ -137,7 +137,7 @@ void Compare(const QuorString& a, const QuorString& b) {
 }
 
 void Archive(const QuorString& s) {
-  Check(View(quorfuzz::ArchiveRoundTrip(s)) == View(s), "archive round trip");
+  Check(View(quortest::ArchiveRoundTrip(s)) == View(s), "archive round trip");
 }
 
 void Words(const QuorString& s, FuzzedDataProvider& in) {

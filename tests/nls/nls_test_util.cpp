@@ -24,27 +24,6 @@ lxhnd* Lang(const std::string& charset) {
 
 lxglo* Global(lxhnd* h) { return NlsCreateGlobal(h); }
 
-std::string Hex(std::string_view hex) {
-  std::string out;
-  int half = -1;
-  for (char c : hex) {
-    if (c == ' ') continue;
-    const int v = (c >= '0' && c <= '9')   ? c - '0'
-                  : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                  : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                           : -1;
-    if (v < 0) throw std::invalid_argument("bad hex digit in test data");
-    if (half < 0) {
-      half = v;
-    } else {
-      out.push_back(static_cast<char>(half * 16 + v));
-      half = -1;
-    }
-  }
-  if (half >= 0) throw std::invalid_argument("odd number of hex digits in test data");
-  return out;
-}
-
 TailText::TailText(std::string_view bytes, bool withNul) : size_(bytes.size()) {
   const std::size_t total = bytes.size() + (withNul ? 1 : 0);
   block_ = std::make_unique<unsigned char[]>(total == 0 ? 1 : total);

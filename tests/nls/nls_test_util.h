@@ -11,6 +11,8 @@
 
 #include <quor/nls/nls.h>
 
+#include "test_support.h"
+
 namespace nlstest {
 
 // Every character set a language may name.
@@ -20,7 +22,7 @@ lxhnd* Lang(const std::string& charset = "");
 lxglo* Global(lxhnd* h);
 
 // A byte string written as hexadecimal, spaces ignored ("83 5c 41").
-std::string Hex(std::string_view hex);
+inline std::string Hex(std::string_view hex) { return quortest::Bytes(hex); }
 
 // A copy of bytes at the end of its own heap block: no NUL after it unless withNul.
 class TailText {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "archive_round_trip.h"
 #include "test_support.h"
 
 namespace {
@@ -32,17 +33,7 @@ TEST(Limits, SixteenMebibyteTexts) {
   QuorString upper(s);
   upper.MakeUpper();
   EXPECT_EQ(upper.GetLength(), length);
-  CMemFile file;
-  {
-    CArchive store(&file, CArchive::store);
-    store << s;
-    store.Close();
-  }
-  file.SeekToBegin();
-  CArchive load(&file, CArchive::load);
-  QuorString back;
-  load >> back;
-  EXPECT_EQ(back.GetByteLength(), s.GetByteLength());
+  EXPECT_EQ(quortest::ArchiveRoundTrip(s).GetByteLength(), s.GetByteLength());
 }
 
 TEST(Limits, TheFirstNulEndsTheTextForEveryOperation) {

@@ -108,6 +108,16 @@ LongResult MapLong(const CaseMap& map, const Byte* s, std::size_t limit, const l
   return {len, slot.out};
 }
 
+// Writes the mapping of the one-byte character b; false when it does not fit.
+bool PutSingle(const CaseMap& map, Byte b, Out& out) {
+  const Entry& e = map.single[b];
+  if (e.len == 1 && out.p < out.end) {
+    *out.p++ = e.bytes[0];
+    return true;
+  }
+  return out.Put(e);
+}
+
 // Writes what MapLong gave; false when it does not fit.
 bool PutLong(const LongResult& r, const Byte* s, Out& out) {
   return r.out.len != 0 ? out.Put(r.out) : out.Put(s, r.took);
@@ -185,12 +195,7 @@ void ConvertUtf8(const CaseMap& map, const Byte* s, std::size_t n, Out& out, con
         ConvertAsciiRun(map, s, i, n, out);
         continue;
       }
-      const Entry& e = map.single[b];
-      if (e.len == 1 && out.p < out.end) {
-        *out.p++ = e.bytes[0];
-      } else if (!out.Put(e)) {
-        break;
-      }
+      if (!PutSingle(map, b, out)) break;
       ++i;
       continue;
     }
@@ -241,12 +246,7 @@ void ConvertMultiByte(const CaseMap& map, const Byte* s, std::size_t n, Out& out
         ConvertAsciiRun(map, s, i, n, out);
         continue;
       }
-      const Entry& e = map.single[b];
-      if (e.len == 1 && out.p < out.end) {
-        *out.p++ = e.bytes[0];
-      } else if (!out.Put(e)) {
-        break;
-      }
+      if (!PutSingle(map, b, out)) break;
       ++i;
       continue;
     }
