@@ -64,7 +64,7 @@ std::size_t CountInBlocks(const Charset& cs, const unsigned char* p, std::size_t
   std::size_t i = 0;
   std::size_t chars = 0;
   while (i < n) {
-    const Counted fast = blocks(cs, p + i, std::min(n - i, chars));
+    const Counted fast = blocks(cs, p + i, n - i);
     i += fast.bytes;
     chars += fast.chars;
     for (const std::size_t stop = i + std::min(kStretch, n - i); i < stop;) {

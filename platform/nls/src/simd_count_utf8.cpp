@@ -96,78 +96,76 @@ QUOR_AVX2 __m256i Before(__m256i v, __m256i prev) {
   return _mm256_alignr_epi8(v, _mm256_permute2x128_si256(prev, v, 0x21), 16 - N);
 }
 
-QUOR_AVX2 unsigned Starts(__m256i v) {
-  // Bytes that are no continuation bytes (80-BF are the signed bytes below -64).
-  const __m256i starts = _mm256_cmpgt_epi8(v, _mm256_set1_epi8(-65));
-  return static_cast<unsigned>(
-      __builtin_popcount(static_cast<unsigned>(_mm256_movemask_epi8(starts))));
-}
-
 QUOR_AVX2 __m256i Load(const unsigned char* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
-QUOR_AVX2 bool AnyNul(__m256i a, __m256i b) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i z = _mm256_or_si256(_mm256_cmpeq_epi8(a, zero), _mm256_cmpeq_epi8(b, zero));
-  return !_mm256_testz_si256(z, z);
-}
+// What a stretch of vectors shows: its error bits, its least byte (a NUL?) and, per lane, how
+// many of its bytes continue a sequence. Everything is folded in and judged once per group,
+// so the loop keeps few registers live and branches once per group.
+struct Scan {
+  __m256i errors, least, continuations;
+
+  QUOR_AVX2 Scan()
+      : errors(_mm256_setzero_si256()),
+        least(_mm256_set1_epi8(-1)),
+        continuations(_mm256_setzero_si256()) {}
+
+  QUOR_AVX2 void Take(const Tables& t, __m256i v, __m256i prev1, __m256i prev2, __m256i prev3) {
+    errors = _mm256_or_si256(errors, Errors(t, v, prev1, prev2, prev3));
+    least = _mm256_min_epu8(least, v);
+    // Continuation bytes 80-BF are the signed bytes below -64; a true compare is -1.
+    continuations = _mm256_sub_epi8(continuations, _mm256_cmpgt_epi8(_mm256_set1_epi8(-64), v));
+  }
+  // The 32 bytes at q, the bytes before them read from the text.
+  QUOR_AVX2 void Take(const Tables& t, const unsigned char* q) {
+    Take(t, Load(q), Load(q - 1), Load(q - 2), Load(q - 3));
+  }
+  QUOR_AVX2 bool Clean() const {
+    const __m256i bad = _mm256_or_si256(errors, _mm256_cmpeq_epi8(least, _mm256_setzero_si256()));
+    return _mm256_testz_si256(bad, bad);
+  }
+  // Sums per 64-bit lane, to be added up across groups.
+  QUOR_AVX2 __m256i ContinuationSums() const {
+    return _mm256_sad_epu8(continuations, _mm256_setzero_si256());
+  }
+};
+
+constexpr std::size_t kGroup = 128;
 
 }  // namespace
 
 QUOR_AVX2 Counted CountUtf8Blocks(const unsigned char* p, std::size_t n) {
+  Counted done;
+  if (n < kGroup) return done;
   const Tables t{Broadcast(kFirstHighTable), Broadcast(kFirstLowTable),
                  Broadcast(kSecondHighTable)};
-  Counted done;
-  std::size_t off = 0;
-  // The first block has no bytes before it (p is a character boundary): it is measured
-  // against zeros; later ones read the bytes before them from the text.
-  if (n >= 64) {
-    const __m256i a = Load(p), b = Load(p + 32);
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i err = _mm256_or_si256(
-        Errors(t, a, Before<1>(a, zero), Before<2>(a, zero), Before<3>(a, zero)),
-        Errors(t, b, Before<1>(b, a), Before<2>(b, a), Before<3>(b, a)));
-    if (!AnyNul(a, b) && _mm256_testz_si256(err, err)) {
-      done.chars = Starts(a) + Starts(b);
-      off = 64;
-      // Four blocks at a time, judged together; a group with a fault is taken again block
-      // by block, to stop right before the faulty block.
-      __m256i totals = _mm256_setzero_si256();
-      for (; n - off >= 256; off += 256) {
-        const unsigned char* q = p + off;
-        __m256i errors = _mm256_setzero_si256();
-        __m256i least = _mm256_set1_epi8(-1);
-        __m256i starts = _mm256_setzero_si256();
-        for (int k = 0; k < 256; k += 32) {
-          const __m256i v = Load(q + k);
-          errors = _mm256_or_si256(
-              errors, Errors(t, v, Load(q + k - 1), Load(q + k - 2), Load(q + k - 3)));
-          least = _mm256_min_epu8(least, v);
-          starts = _mm256_sub_epi8(starts, _mm256_cmpgt_epi8(v, _mm256_set1_epi8(-65)));
-        }
-        const __m256i nul = _mm256_cmpeq_epi8(least, _mm256_setzero_si256());
-        if (!_mm256_testz_si256(_mm256_or_si256(errors, nul), _mm256_or_si256(errors, nul))) break;
-        totals = _mm256_add_epi64(totals, _mm256_sad_epu8(starts, _mm256_setzero_si256()));
-      }
-      done.chars += static_cast<std::size_t>(_mm256_extract_epi64(totals, 0)) +
-                    static_cast<std::size_t>(_mm256_extract_epi64(totals, 1)) +
-                    static_cast<std::size_t>(_mm256_extract_epi64(totals, 2)) +
-                    static_cast<std::size_t>(_mm256_extract_epi64(totals, 3));
-      for (; n - off >= 64; off += 64) {
-        const unsigned char* q = p + off;
-        const __m256i a2 = Load(q), b2 = Load(q + 32);
-        const __m256i err2 = _mm256_or_si256(
-            Errors(t, a2, Load(q - 1), Load(q - 2), Load(q - 3)),
-            Errors(t, b2, Load(q + 31), Load(q + 30), Load(q + 29)));
-        if (AnyNul(a2, b2) || !_mm256_testz_si256(err2, err2)) break;
-        done.chars += Starts(a2) + Starts(b2);
-      }
-    }
+  // The first vector has no bytes before it (p is a character boundary): it is measured
+  // against zeros; every later one reads the bytes before it from the text.
+  Scan first;
+  const __m256i a = Load(p), zero = _mm256_setzero_si256();
+  first.Take(t, a, Before<1>(a, zero), Before<2>(a, zero), Before<3>(a, zero));
+  for (std::size_t k = 32; k < kGroup; k += 32) first.Take(t, p + k);
+  if (!first.Clean()) return done;
+  __m256i sums = first.ContinuationSums();
+  std::size_t off = kGroup;
+  for (; n - off >= kGroup; off += kGroup) {
+    Scan group;
+    // Unrolled, the vectors' work would outgrow the registers and spill to the stack.
+#pragma GCC unroll 1
+    for (std::size_t k = 0; k < kGroup; k += 32) group.Take(t, p + off + k);
+    if (!group.Clean()) break;
+    sums = _mm256_add_epi64(sums, group.ContinuationSums());
   }
+  const std::size_t continuations = static_cast<std::size_t>(_mm256_extract_epi64(sums, 0)) +
+                                    static_cast<std::size_t>(_mm256_extract_epi64(sums, 1)) +
+                                    static_cast<std::size_t>(_mm256_extract_epi64(sums, 2)) +
+                                    static_cast<std::size_t>(_mm256_extract_epi64(sums, 3));
   done.bytes = off;
-  // A sequence begun before the stop and finished after it is left to the walk, whole.
-  for (std::size_t back = 1; back <= 3 && back <= off; ++back) {
+  done.chars = off - continuations;
+  // A sequence begun before the stop and finished after it is left to the walk, whole: the
+  // bytes after the stop were not checked.
+  for (std::size_t back = 1; back <= 3; ++back) {
     const unsigned char lead = p[off - back];
     if (lead < 0x80) break;
     if (lead >= 0xC0) {
