@@ -29,6 +29,23 @@ void GetLengthStrlen(benchmark::State& state) {
 }
 QUOR_BENCH_AS("get_length/strlen", GetLengthStrlen);
 
+// A text's count is kept with it, so the rows above measure a length asked for again. Here
+// every iteration changes a byte first (in place, at no cost that grows with the text), so
+// that every GetLength counts the whole text.
+void GetLengthFirstQuor(benchmark::State& state) {
+  QuorString s(TextOf(state).c_str());
+  CString& held = s;
+  for (auto _ : state) {
+    held.SetAt(0, held[0]);
+    benchmark::DoNotOptimize(s.GetLength());
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("get_length_first/quor", GetLengthFirstQuor);
+
+void GetLengthFirstStrlen(benchmark::State& state) { GetLengthStrlen(state); }
+QUOR_BENCH_AS("get_length_first/strlen", GetLengthFirstStrlen);
+
 // Code points, not UTF-16 units: what GetLength counts.
 void GetLengthIcu(benchmark::State& state) {
   const icu::UnicodeString* u = quorbench::IcuTextOf(state);

@@ -307,4 +307,74 @@ TEST(CString, MovedFromStringIsEmpty) {
   EXPECT_EQ(Str(a), "moved");
 }
 
+// The memo is what a reader derived from the text: it holds exactly as long as the text is
+// the one it was derived from.
+TEST(CString, MemoIsSharedByCopiesAndForgottenByEveryWrite) {
+  const struct {
+    const char* what;
+    void (*write)(CString&);
+  } writes[] = {
+      {"assign", [](CString& s) { s = "other"; }},
+      {"assign in place", [](CString& s) { s = 'x'; }},
+      {"append", [](CString& s) { s += "more"; }},
+      {"SetAt", [](CString& s) { s.SetAt(0, 'z'); }},
+      {"GetBuffer and release", [](CString& s) { s.GetBuffer(0)[0] = 'z'; s.ReleaseBuffer(); }},
+      {"GetBufferSetLength", [](CString& s) { s.GetBufferSetLength(2); s.ReleaseBuffer(); }},
+      {"Format", [](CString& s) { s.Format("%d", 7); }},
+      {"Empty", [](CString& s) { s.Empty(); }},
+  };
+  for (const auto& w : writes) {
+    CString alone("some text");  // written in place
+    alone.SetMemo(42);
+    w.write(alone);
+    EXPECT_EQ(alone.GetMemo(), 0u) << w.what;
+
+    CString shared("some text");  // written to a copy of its own
+    shared.SetMemo(42);
+    const CString copy(shared);
+    EXPECT_EQ(copy.GetMemo(), 42u) << w.what;
+    w.write(shared);
+    EXPECT_EQ(shared.GetMemo(), 0u) << w.what;
+    EXPECT_EQ(copy.GetMemo(), 42u) << w.what << ": the copy's text did not change";
+  }
+  // Unchanged text keeps its memo through what only reads or moves it.
+  CString s("some text");
+  s.SetMemo(42);
+  s.FreeExtra();
+  CString moved(std::move(s));
+  EXPECT_EQ(moved.GetMemo(), 42u);
+  moved.SetMemo(7);  // the first value stays: a memo is only ever of the text
+  EXPECT_EQ(moved.GetMemo(), 42u);
+}
+
+// While a pointer from GetBuffer or LockBuffer may still write the bytes, nothing is kept:
+// a memo taken then would miss the writes still to come.
+TEST(CString, NoMemoIsKeptWhileTheBufferIsOut) {
+  CString s("abc");
+  char* p = s.GetBuffer(10);
+  s.SetMemo(3);
+  EXPECT_EQ(s.GetMemo(), 0u);
+  s.SetAt(0, 'x');  // writes of the string's own do not end the hold
+  s.SetMemo(3);
+  EXPECT_EQ(s.GetMemo(), 0u);
+  std::strcpy(p, "abcdef");
+  s.ReleaseBuffer();
+  s.SetMemo(6);
+  EXPECT_EQ(s.GetMemo(), 6u);
+
+  CString locked("abc");
+  p = locked.LockBuffer();
+  locked.SetMemo(3);
+  EXPECT_EQ(locked.GetMemo(), 0u);
+  p[0] = 'y';
+  locked.UnlockBuffer();
+  locked.ReleaseBuffer();
+  locked.SetMemo(3);
+  EXPECT_EQ(locked.GetMemo(), 3u);
+
+  CString empty;  // the shared empty text keeps none
+  empty.SetMemo(1);
+  EXPECT_EQ(empty.GetMemo(), 0u);
+}
+
 }  // namespace

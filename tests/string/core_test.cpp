@@ -142,6 +142,60 @@ TEST(QuorStringCore, ChangesThroughTheHeldCStringAreChangesOfTheString) {
   EXPECT_EQ(s.GetByteLength(), 3);
 }
 
+// The length is counted once per text and kept with it; whatever changes the text, through
+// the string or through the CString it holds, is seen by the next GetLength.
+TEST(QuorStringCore, LengthFollowsEveryChangeOfTheText) {
+  // A character of two bytes where the set has one.
+  std::string wide = "w";
+  for (const char* c : {"é", "日"}) {
+    if (auto encoded = quortest::Encode(c)) {
+      wide = *encoded;
+      break;
+    }
+  }
+  const std::string text = "ab " + wide + " " + wide + " ";
+  const struct {
+    const char* what;
+    void (*change)(QuorString&, const std::string& wide);
+  } changes[] = {
+      {"SetAt", [](QuorString& s, const std::string& w) { s.SetAt(0, w.c_str()); }},
+      {"+=", [](QuorString& s, const std::string& w) { s += w.c_str(); }},
+      {"RemoveCharacter", [](QuorString& s, const std::string&) { s.RemoveCharacter(' '); }},
+      {"AddCR", [](QuorString& s, const std::string&) { s.AddCR(); }},
+      {"TrimRight", [](QuorString& s, const std::string&) { s.TrimRight(); }},
+      {"Format", [](QuorString& s, const std::string& w) { s.Format("%s%s", w.c_str(), w.c_str()); }},
+      {"held CString", [](QuorString& s, const std::string& w) {
+         static_cast<CString&>(s) += w.c_str();
+       }},
+      {"held CString SetAt", [](QuorString& s, const std::string&) {
+         static_cast<CString&>(s).SetAt(0, '\0');
+       }},
+      {"GetBuffer, not yet released", [](QuorString& s, const std::string&) {
+         std::strcpy(s.GetBuffer(40), "written past the stored length");
+       }},
+      {"GetBuffer, cut short", [](QuorString& s, const std::string&) { s.GetBuffer(0)[1] = '\0'; }},
+      {"archive load", [](QuorString& s, const std::string& w) {
+         CMemFile file;
+         {
+           CArchive store(&file, CArchive::store);
+           store << QuorString((w + w + w).c_str());
+           store.Close();
+         }
+         file.SeekToBegin();
+         CArchive load(&file, CArchive::load);
+         load >> s;
+       }},
+  };
+  for (const auto& c : changes) {
+    QuorString s(text.c_str());
+    const QuorString sharer(s);
+    ASSERT_EQ(s.GetLength(), 7) << c.what;
+    c.change(s, wide);
+    EXPECT_EQ(s.GetLength(), QuorString(s.GetString()).GetLength()) << c.what;
+    EXPECT_EQ(sharer.GetLength(), 7) << c.what;
+  }
+}
+
 TEST(QuorStringCore, ArchiveRoundTripWritesTwoRecordsAndDropsTheSecond) {
   CMemFile file;
   {

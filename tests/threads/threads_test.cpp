@@ -1,5 +1,6 @@
-// Eight threads, each on strings of its own, give exactly the results of one thread: the NLS
-// state is only read after initialisation and the error word is kept per thread.
+// Eight threads give exactly the results of one thread: the NLS state is only read after
+// initialisation, the error word is kept per thread, and what a shared text keeps of itself
+// is safe to read and keep from any thread.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,6 +82,34 @@ TEST(Threads, EightThreadsGiveTheResultsOfOne) {
   for (int t = 0; t < 8; ++t) threads.emplace_back([&, t] { got[t] = Work(text, t * 1000); });
   for (std::thread& th : threads) th.join();
   for (int t = 0; t < 8; ++t) EXPECT_EQ(got[t], expected[t]) << "thread " << t;
+}
+
+// Copies of one text share its buffer, and with it the count kept there: threads that
+// measure it at once, while others take copies of their own and change them, all see the
+// lengths of their own texts.
+TEST(Threads, CopiesSharingATextAreMeasuredAtOnce) {
+  QUOR_ENCODE_OR_SKIP(text, "日本語 abc ");
+  std::string longText;
+  for (int i = 0; i < 2000; ++i) longText += text;
+  const CString shared(longText.c_str());  // QuorStrings made of it share its buffer
+  const int expected = QuorString(longText.c_str()).GetLength();
+  std::vector<int> before(8), changed(8), after(8);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      QuorString mine(shared);
+      before[t] = mine.GetLength();
+      mine += "xyz";
+      changed[t] = mine.GetLength();
+      after[t] = QuorString(shared).GetLength();
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  for (int t = 0; t < 8; ++t) {
+    EXPECT_EQ(before[t], expected) << "thread " << t;
+    EXPECT_EQ(changed[t], expected + 3) << "thread " << t;
+    EXPECT_EQ(after[t], expected) << "thread " << t;
+  }
 }
 
 }  // namespace

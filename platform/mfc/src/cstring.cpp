@@ -17,7 +17,7 @@ struct NilBlock {
   CStringData header;
   char text[1];
 };
-constinit NilBlock g_nil = {{{0}, 0, 0}, {'\0'}};
+constinit NilBlock g_nil = {{{0}, 0, 0, {0}}, {'\0'}};
 
 CStringData* Nil() { return &g_nil.header; }
 
@@ -34,7 +34,7 @@ CStringData* Alloc(int capacity) {
   if (capacity < 0) AfxThrowMemoryException();
   void* raw = std::malloc(sizeof(CStringData) + static_cast<std::size_t>(capacity) + 1);
   if (raw == nullptr) AfxThrowMemoryException();
-  auto* d = new (raw) CStringData{{1}, 0, capacity};
+  auto* d = new (raw) CStringData{{1}, 0, capacity, {0}};
   d->text()[0] = '\0';
   return d;
 }
@@ -44,9 +44,18 @@ void Free(CStringData* d) {
   std::free(d);
 }
 
+// The text of d changes: what was derived from it no longer holds. A held block stays held
+// until ReleaseBuffer.
+void Forget(CStringData* d) {
+  if (d->memo.load(std::memory_order_relaxed) != CStringData::kMemoHeld) {
+    d->memo.store(0, std::memory_order_relaxed);
+  }
+}
+
 void SetLength(CStringData* d, int length) {
   d->length = length;
   d->text()[length] = '\0';
+  Forget(d);
 }
 
 int CheckedSum(int a, int b) {
@@ -255,7 +264,9 @@ TCHAR CString::operator[](int index) const { return GetAt(index); }
 
 void CString::SetAt(int index, TCHAR ch) {
   if (index < 0 || index >= GetLength()) return;
-  GetBuffer(0)[index] = ch;
+  MakeWritable(0);
+  m_pchData[index] = ch;
+  Forget(GetData());
 }
 
 // ---- Comparison and search ------------------------------------------------------------------
@@ -294,7 +305,7 @@ QUOR_CSTRING_COMPARISON(>=)
 
 // Growing a buffer of this string's own takes the geometric step too, since callers append
 // through GetBuffer(length + more); a shared or empty one is copied to the size asked for.
-LPTSTR CString::GetBuffer(int minLength) {
+void CString::MakeWritable(int minLength) {
   minLength = std::max(minLength, 0);
   CStringData* d = GetData();
   if (!Own(d) || d->capacity < minLength) {
@@ -306,6 +317,11 @@ LPTSTR CString::GetBuffer(int minLength) {
     Release();
     Attach(fresh);
   }
+}
+
+LPTSTR CString::GetBuffer(int minLength) {
+  MakeWritable(minLength);
+  GetData()->memo.store(CStringData::kMemoHeld, std::memory_order_relaxed);
   return m_pchData;
 }
 
@@ -324,6 +340,7 @@ void CString::ReleaseBuffer(int newLength) {
     newLength = static_cast<int>(strnlen(d->text(), static_cast<std::size_t>(d->capacity)));
   }
   SetLength(d, std::min(newLength, d->capacity));
+  d->memo.store(0, std::memory_order_relaxed);
 }
 
 void CString::FreeExtra() {
@@ -333,6 +350,7 @@ void CString::FreeExtra() {
   std::memcpy(fresh->text(), d->text(), static_cast<std::size_t>(d->length) + 1);
   fresh->length = d->length;
   fresh->refs.store(d->refs.load(std::memory_order_relaxed), std::memory_order_relaxed);
+  fresh->memo.store(d->memo.load(std::memory_order_relaxed), std::memory_order_relaxed);
   Release();
   Attach(fresh);
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdarg>
+#include <cstdint>
 
 #include <quor/mfc/types.h>
 
@@ -17,6 +18,10 @@ struct CStringData {
   std::atomic<int> refs;
   int length;    // stored bytes, without the terminating NUL
   int capacity;  // bytes the block holds before its terminator
+  // See CString::GetMemo. kMemoHeld: a pointer from GetBuffer may still write the bytes.
+  std::atomic<std::uint64_t> memo;
+
+  static constexpr std::uint64_t kMemoHeld = ~std::uint64_t{0};
 
   char* text() { return reinterpret_cast<char*>(this + 1); }
 };
@@ -73,6 +78,21 @@ class CString {
   LPTSTR LockBuffer();
   void UnlockBuffer();
 
+  // A value derived from the text by its reader (QuorString keeps its character count here),
+  // kept with the buffer, and so with the copies that share it, until the text may change:
+  // every write forgets it, and from GetBuffer (or LockBuffer) to ReleaseBuffer none is kept,
+  // as the bytes may then change behind the string's back. 0 stands for none.
+  std::uint64_t GetMemo() const {
+    const std::uint64_t memo = GetData()->memo.load(std::memory_order_relaxed);
+    return memo == CStringData::kMemoHeld ? 0 : memo;
+  }
+  void SetMemo(std::uint64_t value) const {
+    CStringData* d = GetData();
+    if (d->capacity == 0) return;  // the one shared empty block stays unwritten
+    std::uint64_t none = 0;
+    d->memo.compare_exchange_strong(none, value, std::memory_order_relaxed);
+  }
+
   // A new OLE string holding the text, each byte taken as the Latin-1 character of that
   // value; the caller frees it with SysFreeString.
   BSTR AllocSysString() const;
@@ -96,6 +116,7 @@ class CString {
  private:
   CStringData* GetData() const { return reinterpret_cast<CStringData*>(m_pchData) - 1; }
   bool IsShared() const;
+  void MakeWritable(int minLength);
   void Attach(CStringData* data);
   void Release();
   void ShareFrom(const CString& other);
