@@ -137,20 +137,22 @@ TEST(Count, LongTextsOfEverySetAgreeWithStepping) {
   }
 }
 
-// One fault of each kind put at every offset across several blocks of well-formed UTF-8:
-// wherever a block boundary falls against it, the count is that of stepping.
+// One fault of each kind, or a NUL, put at every offset across several blocks of well-formed
+// UTF-8: wherever a block boundary falls against it, the count is that of stepping.
 TEST(Count, AFaultAtEveryOffsetOfALongUtf8Text) {
   lxhnd* h = nlstest::Lang("AL32UTF8");
   lxglo* g = nlstest::Global(h);
   std::string good;
   while (good.size() < 700) good += "a\xc3\xa9\xe6\x97\xa5 \xf0\x9f\x98\x80\xed\x95\x9c";
-  for (const char* fault : {"\x80", "\xe6\x97", "\xf0\x9f\x98", "\xed\xa0\x80", "\xc1\xbf", "\xff"}) {
+  const std::string faults[] = {"\x80", "\xe6\x97", "\xf0\x9f\x98", "\xed\xa0\x80", "\xc1\xbf",
+                                "\xff", std::string(1, '\0'), "\x01"};
+  for (const std::string& fault : faults) {
     for (std::size_t at = 0; at < 520; ++at) {
       std::string text = good;
       text.insert(at, fault);
       nlstest::TailText t(text);
       ASSERT_EQ(NlsBytesToChars(t.c_str(), t.size(), h, g), nlstest::StepCount(h, t.data(), t.size()))
-          << "fault at " << at;
+          << "fault starting " << int{static_cast<unsigned char>(fault[0])} << " at " << at;
     }
   }
 }

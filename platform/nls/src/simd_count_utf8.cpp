@@ -1,6 +1,7 @@
 // UTF-8 in blocks: a block is well-formed when no byte pair shows an error and every byte that
 // must continue a sequence does (the nibble-table check of Keiser and Lemire); the characters
-// of well-formed text are its bytes that are no continuation bytes.
+// of well-formed text are its bytes that are no continuation bytes. The same tables find the
+// NUL that ends the text, as the first byte of a pair.
 #include <immintrin.h>
 
 #include <array>
@@ -28,14 +29,17 @@ constexpr std::uint16_t kAny = 0xFFFF;
 constexpr std::uint16_t kCont = Nibbles(0x8, 0xB);
 
 // Bit 7 (a continuation after a continuation) is an error only where no third or fourth byte
-// of a sequence is due; the check below flips it there.
+// of a sequence is due; the check below flips it there. Bit 5 also stops at a NUL (and at
+// 01, whose rare blocks the walk then takes), which C0 and C1 share as the first of a pair:
+// they never start a character, whatever follows.
 constexpr PairError kPairErrors[8] = {
     {Nibbles(0xC, 0xF), kAny, static_cast<std::uint16_t>(Nibbles(0x0, 0x7) | Nibbles(0xC, 0xF))},
     {Nibbles(0x0, 0x7), kAny, kCont},                          // continuation after ASCII
     {Nibbles(0xE, 0xE), Nibbles(0x0, 0x0), Nibbles(0x8, 0x9)},  // E0 80-9F: overlong
     {Nibbles(0xF, 0xF), Nibbles(0x4, 0xF), Nibbles(0x9, 0xB)},  // F4 90-BF, F5-FF: too large
     {Nibbles(0xE, 0xE), Nibbles(0xD, 0xD), Nibbles(0xA, 0xB)},  // ED A0-BF: surrogate
-    {Nibbles(0xC, 0xC), Nibbles(0x0, 0x1), kCont},              // C0, C1: overlong
+    {static_cast<std::uint16_t>(Nibbles(0x0, 0x0) | Nibbles(0xC, 0xC)), Nibbles(0x0, 0x1),
+     kAny},                                                     // C0, C1; 00, 01
     {Nibbles(0xF, 0xF), static_cast<std::uint16_t>(Nibbles(0x0, 0x0) | Nibbles(0x5, 0xF)),
      Nibbles(0x8, 0x8)},                                        // F0 80-8F, F5-FF 80-8F
     {kCont, kAny, kCont},                                       // two continuations
@@ -100,20 +104,16 @@ QUOR_AVX2 __m256i Load(const unsigned char* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
-// What a stretch of vectors shows: its error bits, its least byte (a NUL?) and, per lane, how
-// many of its bytes continue a sequence. Everything is folded in and judged once per group,
-// so the loop keeps few registers live and branches once per group.
+// What a stretch of vectors shows: its error bits and, per lane, how many of its bytes
+// continue a sequence. Both are folded in and judged once per group, so the loop keeps few
+// registers live and branches once per group.
 struct Scan {
-  __m256i errors, least, continuations;
+  __m256i errors, continuations;
 
-  QUOR_AVX2 Scan()
-      : errors(_mm256_setzero_si256()),
-        least(_mm256_set1_epi8(-1)),
-        continuations(_mm256_setzero_si256()) {}
+  QUOR_AVX2 Scan() : errors(_mm256_setzero_si256()), continuations(_mm256_setzero_si256()) {}
 
   QUOR_AVX2 void Take(const Tables& t, __m256i v, __m256i prev1, __m256i prev2, __m256i prev3) {
     errors = _mm256_or_si256(errors, Errors(t, v, prev1, prev2, prev3));
-    least = _mm256_min_epu8(least, v);
     // Continuation bytes 80-BF are the signed bytes below -64; a true compare is -1.
     continuations = _mm256_sub_epi8(continuations, _mm256_cmpgt_epi8(_mm256_set1_epi8(-64), v));
   }
@@ -121,10 +121,7 @@ struct Scan {
   QUOR_AVX2 void Take(const Tables& t, const unsigned char* q) {
     Take(t, Load(q), Load(q - 1), Load(q - 2), Load(q - 3));
   }
-  QUOR_AVX2 bool Clean() const {
-    const __m256i bad = _mm256_or_si256(errors, _mm256_cmpeq_epi8(least, _mm256_setzero_si256()));
-    return _mm256_testz_si256(bad, bad);
-  }
+  QUOR_AVX2 bool Clean() const { return _mm256_testz_si256(errors, errors); }
   // Sums per 64-bit lane, to be added up across groups.
   QUOR_AVX2 __m256i ContinuationSums() const {
     return _mm256_sad_epu8(continuations, _mm256_setzero_si256());
@@ -141,10 +138,10 @@ QUOR_AVX2 Counted CountUtf8Blocks(const unsigned char* p, std::size_t n) {
   const Tables t{Broadcast(kFirstHighTable), Broadcast(kFirstLowTable),
                  Broadcast(kSecondHighTable)};
   // The first vector has no bytes before it (p is a character boundary): it is measured
-  // against zeros; every later one reads the bytes before it from the text.
+  // against blanks; every later one reads the bytes before it from the text.
   Scan first;
-  const __m256i a = Load(p), zero = _mm256_setzero_si256();
-  first.Take(t, a, Before<1>(a, zero), Before<2>(a, zero), Before<3>(a, zero));
+  const __m256i a = Load(p), blanks = _mm256_set1_epi8(' ');
+  first.Take(t, a, Before<1>(a, blanks), Before<2>(a, blanks), Before<3>(a, blanks));
   for (std::size_t k = 32; k < kGroup; k += 32) first.Take(t, p + k);
   if (!first.Clean()) return done;
   __m256i sums = first.ContinuationSums();
@@ -163,6 +160,13 @@ QUOR_AVX2 Counted CountUtf8Blocks(const unsigned char* p, std::size_t n) {
                                     static_cast<std::size_t>(_mm256_extract_epi64(sums, 3));
   done.bytes = off;
   done.chars = off - continuations;
+  // A NUL shows as the first byte of a pair, so one right before the stop went unseen: the
+  // walk ends there.
+  if (p[off - 1] == 0) {
+    --done.bytes;
+    --done.chars;
+    return done;
+  }
   // A sequence begun before the stop and finished after it is left to the walk, whole: the
   // bytes after the stop were not checked.
   for (std::size_t back = 1; back <= 3; ++back) {
