@@ -9,9 +9,6 @@
 
 class QuorCharWalk {
  public:
-  // The longest character of any set: the four-byte forms of UTF-8 and GB18030.
-  static constexpr std::size_t kMaxCharBytes = 4;
-
   explicit QuorCharWalk(const char* text) {
     NlsCursorOpen(text, kNlsNoLimit, &cursor_, QuorNlsState::language, QuorNlsState::global, 1);
     Measure();
@@ -36,18 +33,10 @@ class QuorCharWalk {
   }
 
   // Steps on to the first character that does not start before offset (at most the text's
-  // byte length). Long stretches go in skips of as many characters as cannot pass offset,
-  // one NLS call each; the last few characters one at a time.
+  // byte length), in one NLS call.
   void MoveTo(std::size_t offset) {
-    while (cursor_.pos < offset && offset - cursor_.pos >= 2 * kMaxCharBytes) {
-      const std::size_t from = cursor_.pos;
-      const std::size_t chars = (offset - from) / kMaxCharBytes;
-      NlsCursorSkip(&cursor_, chars, QuorNlsState::global);
-      if (cursor_.pos == from) break;  // the skip met the NUL: step on one at a time
-      index_ += chars;
-    }
+    index_ += NlsCursorAdvance(&cursor_, offset, QuorNlsState::global);
     Measure();
-    while (cursor_.pos < offset && !AtEnd()) Next();
   }
 
  private:

@@ -1,7 +1,9 @@
 // Cursors: stepping, skipping, seeking, copying and writing, never past the limit or the NUL.
 // Texts sit at the very end of their heap block, so that a read past them is caught.
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +207,43 @@ TEST_P(CursorInSet, ArbitraryBytesAreNeverReadPastTheLimit) {
     nlstest::TailText terminated(bytes, true);
     EXPECT_LE(NlsCopyPrefix(out, sizeof out, terminated.c_str(), bytes.size() - 1, h, g),
               bytes.size() - 1);
+  }
+}
+
+// Advancing to a byte offset lands on the first character boundary stepping finds at or after
+// it, having passed the characters stepping passes, from any boundary; at the limit it stops.
+// The text is long enough for the block kernels and ends at its block's end, without a NUL.
+TEST_P(CursorInSet, AdvanceLandsWhereSteppingDoes) {
+  lxhnd* h = nlstest::Lang(GetParam());
+  lxglo* g = nlstest::Global(h);
+  std::uint32_t seed = 11;
+  auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 24; };
+  std::string bytes;
+  while (bytes.size() < 700) {
+    // Runs of plain text and of high bytes, so that both well-formed and broken stretches
+    // reach the kernels.
+    const bool high = next() % 2 == 0;
+    for (std::uint32_t k = 0, run = 1 + next() % 40; k < run; ++k) {
+      bytes += static_cast<char>(high ? 0x80 | next() : 0x20 + next() % 0x5f);
+    }
+  }
+  nlstest::TailText text(bytes);
+  std::vector<std::size_t> starts;  // of every character, by stepping, and the end
+  NlsCursor step;
+  NlsCursorOpen(text.data(), text.size(), &step, h, g, 1);
+  for (; NlsCursorCharLength(&step) != 0; NlsCursorNext(&step, g)) starts.push_back(step.pos);
+  starts.push_back(step.pos);
+  for (std::size_t from : {std::size_t{0}, std::size_t{1}, starts.size() / 3}) {
+    for (std::size_t offset = starts[from]; offset <= text.size() + 2; ++offset) {
+      NlsCursor c;
+      NlsCursorOpen(text.data(), text.size(), &c, h, g, 1);
+      c.pos = starts[from];
+      const std::size_t passed = NlsCursorAdvance(&c, offset, g);
+      const std::size_t k = std::lower_bound(starts.begin(), starts.end(),
+                                             std::min(offset, text.size())) - starts.begin();
+      ASSERT_EQ(c.pos, starts[k]) << "offset " << offset << " from " << starts[from];
+      ASSERT_EQ(passed, k - from) << "offset " << offset << " from " << starts[from];
+    }
   }
 }
 

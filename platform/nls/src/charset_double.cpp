@@ -13,8 +13,8 @@ std::size_t Length(const Charset& cs, const unsigned char* p, std::size_t avail)
 
 unsigned LeadLength(const Charset& cs, unsigned char b) { return cs.lead[b] ? 2 : 1; }
 
-std::size_t Count(const Charset& cs, const unsigned char* p, std::size_t n) {
-  return CountInBlocks<Length>(cs, p, n, HaveAvx2() ? CountDoubleByteBlocks : nullptr);
+Counted Walk(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
+  return WalkInBlocks<Length>(cs, p, stop, avail, HaveAvx2() ? CountDoubleByteBlocks : nullptr);
 }
 
 std::size_t Span(const Charset& cs, const unsigned char* p, std::size_t chars) {
@@ -23,6 +23,6 @@ std::size_t Span(const Charset& cs, const unsigned char* p, std::size_t chars) {
 
 }  // namespace
 
-const CharsetKind kDoubleByteKind = {Length, Count, Span, LeadLength, 2};
+const CharsetKind kDoubleByteKind = {Length, Walk, Span, LeadLength, 2};
 
 }  // namespace quornls

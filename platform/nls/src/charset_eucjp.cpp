@@ -21,6 +21,6 @@ unsigned LeadLength(const Charset&, unsigned char b) {
 
 }  // namespace
 
-const CharsetKind kEucJpKind = {Length, CountWith<Length>, SpanWith<Length>, LeadLength, 3};
+const CharsetKind kEucJpKind = {Length, WalkWith<Length>, SpanWith<Length>, LeadLength, 3};
 
 }  // namespace quornls

@@ -21,6 +21,6 @@ unsigned LeadLength(const Charset&, unsigned char b) { return IsLead(b) ? 4 : 1;
 
 }  // namespace
 
-const CharsetKind kGb18030Kind = {Length, CountWith<Length>, SpanWith<Length>, LeadLength, 4};
+const CharsetKind kGb18030Kind = {Length, WalkWith<Length>, SpanWith<Length>, LeadLength, 4};
 
 }  // namespace quornls

@@ -14,6 +14,12 @@ namespace quornls {
 
 struct Charset;
 
+// Where a walk over characters ended, and how many characters it passed.
+struct Counted {
+  std::size_t bytes = 0;
+  std::size_t chars = 0;
+};
+
 // The operations of one kind of set. None of them reads a byte at or past p + avail, nor a
 // byte after a NUL: trail bytes are never 0 in any set, so a NUL ends a sequence as a bad
 // trail byte does, before anything after it is looked at.
@@ -21,9 +27,12 @@ struct CharsetKind {
   // Bytes of the character at p (p[0] != 0, avail >= 1): 1 for a malformed or truncated
   // sequence.
   std::size_t (*length)(const Charset& cs, const unsigned char* p, std::size_t avail);
-  // Characters in the first n bytes at p, up to a NUL; the same as stepping with length().
-  // It may read any of the n bytes (n is a real length, never kNlsNoLimit).
-  std::size_t (*count)(const Charset& cs, const unsigned char* p, std::size_t n);
+  // The characters at p that start before `stop`, stepped as length() steps them with the
+  // bytes up to `avail` available, up to a NUL: the walk ends at the first character boundary
+  // at or after stop, or at the NUL. It may read any of the bytes before stop (a real length,
+  // never kNlsNoLimit); avail >= stop. With avail == stop it counts the first stop bytes.
+  Counted (*walk)(const Charset& cs, const unsigned char* p, std::size_t stop,
+                  std::size_t avail);
   // Bytes of the first `chars` characters at p, up to a NUL (no byte limit).
   std::size_t (*span)(const Charset& cs, const unsigned char* p, std::size_t chars);
   // Bytes of the longest sequence byte b can lead (1: b is never a lead byte).

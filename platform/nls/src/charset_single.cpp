@@ -8,8 +8,9 @@ namespace {
 
 std::size_t Length(const Charset&, const unsigned char*, std::size_t) { return 1; }
 
-std::size_t Count(const Charset&, const unsigned char* p, std::size_t n) {
-  return strnlen(reinterpret_cast<const char*>(p), n);
+Counted Walk(const Charset&, const unsigned char* p, std::size_t stop, std::size_t) {
+  const std::size_t n = strnlen(reinterpret_cast<const char*>(p), stop);
+  return {n, n};
 }
 
 std::size_t Span(const Charset&, const unsigned char* p, std::size_t chars) {
@@ -20,6 +21,6 @@ unsigned LeadLength(const Charset&, unsigned char) { return 1; }
 
 }  // namespace
 
-const CharsetKind kSingleByteKind = {Length, Count, Span, LeadLength, 1};
+const CharsetKind kSingleByteKind = {Length, Walk, Span, LeadLength, 1};
 
 }  // namespace quornls

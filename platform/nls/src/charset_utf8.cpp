@@ -57,8 +57,8 @@ Counted Utf8Blocks(const Charset&, const unsigned char* p, std::size_t n) {
   return CountUtf8Blocks(p, n);
 }
 
-std::size_t CountUtf8(const Charset& cs, const unsigned char* p, std::size_t n) {
-  return CountInBlocks<Length<kUtf8Leads>>(cs, p, n, HaveAvx2() ? Utf8Blocks : nullptr);
+Counted WalkUtf8(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
+  return WalkInBlocks<Length<kUtf8Leads>>(cs, p, stop, avail, HaveAvx2() ? Utf8Blocks : nullptr);
 }
 
 std::size_t SpanUtf8(const Charset& cs, const unsigned char* p, std::size_t chars) {
@@ -75,9 +75,9 @@ std::int32_t Decode(const unsigned char* p, std::size_t len) {
 
 }  // namespace
 
-const CharsetKind kUtf8Kind = {Length<kUtf8Leads>, CountUtf8, SpanUtf8, LeadLength<kUtf8Leads>,
+const CharsetKind kUtf8Kind = {Length<kUtf8Leads>, WalkUtf8, SpanUtf8, LeadLength<kUtf8Leads>,
                                4, Decode};
-const CharsetKind kCesu8Kind = {Length<kCesu8Leads>, CountWith<Length<kCesu8Leads>>,
+const CharsetKind kCesu8Kind = {Length<kCesu8Leads>, WalkWith<Length<kCesu8Leads>>,
                                 SpanWith<Length<kCesu8Leads>>, LeadLength<kCesu8Leads>, 3, Decode};
 
 }  // namespace quornls

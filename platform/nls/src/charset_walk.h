@@ -1,5 +1,5 @@
-// Counting and spanning built on a kind's length function, shared by the multi-byte kinds.
-// Counts take runs of ASCII eight bytes at a time, or whole blocks through a block kernel;
+// Walking and spanning built on a kind's length function, shared by the multi-byte kinds.
+// Walks take runs of ASCII eight bytes at a time, or whole blocks through a block kernel;
 // everything else goes one character at a time.
 #pragma once
 
@@ -21,11 +21,11 @@ inline std::uint64_t NotPlainAscii(std::uint64_t w) {
 }
 
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
-std::size_t CountWith(const Charset& cs, const unsigned char* p, std::size_t n) {
+Counted WalkWith(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
   std::size_t i = 0;
   std::size_t chars = 0;
-  while (i < n) {
-    if (n - i >= 8) {
+  while (i < stop) {
+    if (stop - i >= 8) {
       std::uint64_t w;
       std::memcpy(&w, p + i, 8);
       if (!NotPlainAscii(w)) {
@@ -36,10 +36,10 @@ std::size_t CountWith(const Charset& cs, const unsigned char* p, std::size_t n) 
     }
     const unsigned char b = p[i];
     if (b == 0) break;
-    i += b < 0x80 ? 1 : Length(cs, p + i, n - i);
+    i += b < 0x80 ? 1 : Length(cs, p + i, avail - i);
     ++chars;
   }
-  return chars;
+  return {i, chars};
 }
 
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
@@ -54,27 +54,32 @@ std::size_t SpanWith(const Charset& cs, const unsigned char* p, std::size_t char
   return i;
 }
 
-// Counting with a block kernel: the kernel takes what it can, the walk the next stretch
-// (at least as far as the block the kernel stopped before), and so on.
+// Walking with a block kernel: the kernel takes what it can of the bytes before stop (it
+// never counts a character that ends past them), the walk the next stretch (at least as far
+// as the block the kernel stopped before), and so on.
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
-std::size_t CountInBlocks(const Charset& cs, const unsigned char* p, std::size_t n,
-                          Counted (*blocks)(const Charset&, const unsigned char*, std::size_t)) {
-  if (blocks == nullptr) return CountWith<Length>(cs, p, n);
+Counted WalkInBlocks(const Charset& cs, const unsigned char* p, std::size_t stop,
+                     std::size_t avail,
+                     Counted (*blocks)(const Charset&, const unsigned char*, std::size_t)) {
+  if (blocks == nullptr) return WalkWith<Length>(cs, p, stop, avail);
   constexpr std::size_t kStretch = 64;
   std::size_t i = 0;
   std::size_t chars = 0;
-  while (i < n) {
-    const Counted fast = blocks(cs, p + i, n - i);
-    i += fast.bytes;
-    chars += fast.chars;
-    for (const std::size_t stop = i + std::min(kStretch, n - i); i < stop;) {
+  while (i < stop) {
+    // A few bytes cost less to walk than to hand to the kernel.
+    if (stop - i > kStretch) {
+      const Counted fast = blocks(cs, p + i, stop - i);
+      i += fast.bytes;
+      chars += fast.chars;
+    }
+    for (const std::size_t end = i + std::min(kStretch, stop - i); i < end;) {
       const unsigned char b = p[i];
-      if (b == 0) return chars;
-      i += b < 0x80 ? 1 : Length(cs, p + i, n - i);
+      if (b == 0) return {i, chars};
+      i += b < 0x80 ? 1 : Length(cs, p + i, avail - i);
       ++chars;
     }
   }
-  return chars;
+  return {i, chars};
 }
 
 // Spanning with a block kernel. The next `chars` bytes belong to the next `chars`

@@ -20,5 +20,5 @@ std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxg
     n = std::strlen(text);
     if (cs.SingleByte()) return n;
   }
-  return cs.kind->count(cs, reinterpret_cast<const unsigned char*>(text), n);
+  return cs.kind->walk(cs, reinterpret_cast<const unsigned char*>(text), n, n).chars;
 }

@@ -1,6 +1,7 @@
 // Character cursors: stepping, skipping, copying and writing over a byte string. A cursor
 // reads only the bytes of the characters it passes and the one under it, never a byte at or
 // past its limit or after the text's NUL.
+#include <algorithm>
 #include <cstring>
 
 #include "cursor_internal.h"
@@ -63,6 +64,15 @@ void NlsCursorSkip(NlsCursor* c, std::size_t n, lxglo* g) {
 
 void NlsCursorSeek(NlsCursor* c, std::size_t n, lxglo* g) {
   if (!AdvanceChars(c, 0, n, &c->pos)) SetLimitError(g);
+}
+
+std::size_t NlsCursorAdvance(NlsCursor* c, std::size_t offset, lxglo*) {
+  const std::size_t stop = std::min(offset, c->limit);
+  if (c->base == nullptr || c->pos >= stop) return 0;
+  const Charset& cs = CharsetOf(c);
+  const Counted walked = cs.kind->walk(cs, c->base + c->pos, stop - c->pos, c->limit - c->pos);
+  c->pos += walked.bytes;
+  return walked.chars;
 }
 
 void NlsCursorCopyChar(NlsCursor* dst, NlsCursor* src, lxglo* g) {

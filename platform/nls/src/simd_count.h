@@ -11,11 +11,6 @@
 
 namespace quornls {
 
-struct Counted {
-  std::size_t bytes = 0;
-  std::size_t chars = 0;
-};
-
 bool HaveAvx2();
 
 // Well-formed UTF-8 only: a block with a malformed sequence is left to the walk.

@@ -78,6 +78,10 @@ void NlsCursorNext(NlsCursor* c, lxglo* g);
 void NlsCursorSkip(NlsCursor* c, std::size_t n, lxglo* g);
 // To character position n from the start (same error rule as NlsCursorSkip).
 void NlsCursorSeek(NlsCursor* c, std::size_t n, lxglo* g);
+// On to the first character that does not start before byte offset `offset`, stopping at the
+// NUL or the limit; returns the characters passed. The bytes before offset are read, so it
+// must not lie past the text's NUL.
+std::size_t NlsCursorAdvance(NlsCursor* c, std::size_t offset, lxglo* g);
 // Copies the character under src to dst; both move past it.
 void NlsCursorCopyChar(NlsCursor* dst, NlsCursor* src, lxglo* g);
 void NlsCursorPutByte(NlsCursor* dst, unsigned char byte, lxglo* g);
