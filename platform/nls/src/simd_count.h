@@ -1,8 +1,9 @@
-// Counting characters 64 bytes at a time with AVX2, for the kinds whose texts are long in
-// practice (UTF-8 and the double-byte sets). Each kernel counts whole blocks from a character
-// boundary and stops before a block holding a NUL, a block it cannot vouch for, or the last
-// bytes of the text; it returns where it stopped (a character boundary) so that the
-// one-at-a-time walk carries on from there with the same result.
+// Counting characters in blocks with AVX2 (64 bytes for the double-byte sets, 128 for UTF-8),
+// for the kinds whose texts are long in practice. Each kernel counts whole blocks of the n
+// bytes it is given, from a character boundary, and stops before a block holding a NUL, a
+// block it cannot vouch for, or the last bytes; it returns where it stopped (a character
+// boundary, never past a character that ends beyond the n bytes) so that the one-at-a-time
+// walk carries on from there with the same result.
 #pragma once
 
 #include <cstddef>
