@@ -20,6 +20,12 @@ bool Contains(std::string_view text, std::string_view piece) {
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
+// The length of a string edited in place: it was measured (and kept) before the edit, and
+// must be measured again after it.
+void CheckLength(const QuorString& s, const char* what) {
+  Check(static_cast<std::size_t>(s.GetLength()) == quorfuzz::ReferenceCount(View(s)), what);
+}
+
 void CheckPieces(const QuorString& s, FuzzedDataProvider& in) {
   const std::string_view text = View(s);
   const int n = s.GetLength();
@@ -76,12 +82,18 @@ void Edit(QuorString s, FuzzedDataProvider& in) {
   const std::string_view before = View(s);
   const std::string original(before);
   QuorString trimmed(s);
+  trimmed.GetLength();
   trimmed.TrimLeft();
   trimmed.TrimRight();
   Check(Contains(original, View(trimmed)), "trimmed text is a piece");
+  CheckLength(trimmed, "length after trimming");
   QuorString upper(s), lower(s);
+  upper.GetLength();
+  lower.GetLength();
   upper.MakeUpper();
   lower.MakeLower();
+  CheckLength(upper, "length after MakeUpper");
+  CheckLength(lower, "length after MakeLower");
   const unsigned char a = in.ConsumeIntegral<unsigned char>();
   const unsigned char b = in.ConsumeIntegral<unsigned char>();
   const int drop = in.ConsumeIntegralInRange(0, 1);
@@ -89,11 +101,15 @@ void Edit(QuorString s, FuzzedDataProvider& in) {
   Check(stripped.GetByteLength() <= s.GetByteLength(), "StripCharacter never grows");
   QuorString inserted = s.InsertCharacter(a, b, drop);
   QuorString added(s);
+  added.GetLength();
   added.AddCharacter(a, b, drop);
   Check(View(added) == View(inserted), "AddCharacter equals InsertCharacter");
+  CheckLength(added, "length after AddCharacter");
   QuorString removed(s);
+  removed.GetLength();
   removed.RemoveCharacter(a);
   Check(View(removed) == View(stripped), "RemoveCharacter equals StripCharacter");
+  CheckLength(removed, "length after RemoveCharacter");
   (void)s.InsertCR();
   (void)s.StripCR();
   s.IsDigit();
@@ -120,8 +136,11 @@ void Edit(QuorString s, FuzzedDataProvider& in) {
   const int pos = in.ConsumeIntegralInRange(-2, n + 2);
   const std::string with = in.ConsumeRandomLengthString(6);
   QuorString set(s);
+  set.GetLength();
   set.SetAt(pos, with.c_str());
+  CheckLength(set, "length after SetAt");
   set.SetAt(pos, static_cast<char>(a));
+  CheckLength(set, "length after SetAt of a byte");
 }
 
 void Compare(const QuorString& a, const QuorString& b) {
@@ -132,8 +151,10 @@ void Compare(const QuorString& a, const QuorString& b) {
   (void)a.CompareNoCase(b);
   (void)(a + b);
   QuorString c(a);
+  c.GetLength();
   c += b;
   Check(View(c).substr(0, View(a).size()) == View(a), "+= keeps the target first");
+  CheckLength(c, "length after +=");
 }
 
 void Archive(const QuorString& s) {
