@@ -153,4 +153,31 @@ void GetAtMemchrAndCopy(benchmark::State& state) {
 }
 QUOR_BENCH_AS("get_at/memchr+copy", GetAtMemchrAndCopy);
 
+// ---- Every character of a plain text, in the loop applications write ------------------------
+
+// Letters only, one byte a character in every set.
+std::string PlainText(std::size_t bytes) {
+  std::string text(bytes, 'a');
+  for (std::size_t i = 0; i < bytes; ++i) text[i] = static_cast<char>('a' + i % 26);
+  return text;
+}
+
+void GetAtLoopQuor(benchmark::State& state) {
+  const QuorString s(PlainText(static_cast<std::size_t>(state.range(0))).c_str());
+  for (auto _ : state) {
+    for (int i = 0; i < s.GetLength(); ++i) benchmark::DoNotOptimize(s.GetAt(i));
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("get_at_loop/quor", GetAtLoopQuor);
+
+void GetAtLoopStdString(benchmark::State& state) {
+  const std::string s = PlainText(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < s.size(); ++i) benchmark::DoNotOptimize(s.substr(i, 1));
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("get_at_loop/std::string", GetAtLoopStdString);
+
 }  // namespace

@@ -1,9 +1,9 @@
 // QuorString's object core: construction, conversion, lengths, assignment, concatenation and
 // archiving.
-#include <cstdint>
 #include <cstring>
 
 #include "../module/nls_state.h"
+#include "kept_length.h"
 #include <quor/quorstring.h>
 
 namespace {
@@ -75,12 +75,11 @@ int QuorString::GetByteLength() const {
   return ByteLength(m_text);
 }
 
-// The count is kept with the text's buffer (plus one, as the buffer's 0 means none), so that
-// a text is counted once however often its length is asked for; the buffer forgets it when
-// the text changes. The character set is the process's, fixed once NLS is initialised.
+// The count is kept with the text's buffer, so that a text is counted once however often its
+// length is asked for; the buffer forgets it when the text changes.
 int QuorString::GetLength() const {
   QUORSTR_REQUIRE_NLS(0);
-  if (const std::uint64_t memo = m_text.GetMemo()) return static_cast<int>(memo - 1);
+  if (const long long kept = QuorKeptLength(m_text); kept >= 0) return static_cast<int>(kept);
   // The count stops at the first NUL. When the byte after the stored length is the NUL, the
   // first NUL lies within the stored length, so the count needs no strlen beforehand; bytes
   // written through GetBuffer and not yet released may have moved it, and then it is sought.
@@ -89,7 +88,7 @@ int QuorString::GetLength() const {
       m_text.GetString()[stored] == '\0' ? static_cast<std::size_t>(stored) : kNlsNoLimit;
   const std::size_t chars =
       NlsBytesToChars(m_text, bound, QuorNlsState::language, QuorNlsState::global);
-  m_text.SetMemo(chars + 1);
+  QuorKeepLength(m_text, chars);
   return static_cast<int>(chars);
 }
 

@@ -2,21 +2,39 @@
 // and the pieces Mid, Left and Right.
 //
 // Byte offsets come from one NlsCharsToBytes each and a piece is copied with one memcpy of the
-// byte range they bound, so that a cut near the end of a long text costs one pass over it.
+// byte range they bound, so that a cut near the end of a long text costs one pass over it. A
+// text whose kept length says it is one byte a character needs no measuring at all, so that
+// a loop over the positions of a long text stays linear once its length was asked for.
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
 #include <quor/quorstring.h>
 
 #include "../module/nls_state.h"
+#include "kept_length.h"
 #include "piece.h"
 #include "work_buffer.h"
 
 namespace {
 
-std::size_t CharsToBytes(const char* text, std::size_t chars) {
-  return NlsCharsToBytes(text, chars, QuorNlsState::language, QuorNlsState::global);
-}
+// Byte offsets within one text, from a character boundary.
+class Offsets {
+ public:
+  explicit Offsets(const CString& text)
+      : text_(text), oneByteEach_(QuorOneByteEach(text)), stored_(text.GetLength()) {}
+
+  // Bytes of the first `chars` characters at byte offset `from`, up to the NUL.
+  std::size_t Span(std::size_t from, std::size_t chars) const {
+    if (oneByteEach_) return std::min(chars, stored_ - from);
+    return NlsCharsToBytes(text_ + from, chars, QuorNlsState::language, QuorNlsState::global);
+  }
+
+ private:
+  const char* text_;
+  bool oneByteEach_;
+  std::size_t stored_;
+};
 
 std::size_t BytesToChars(const char* text, std::size_t bytes) {
   return NlsBytesToChars(text, bytes, QuorNlsState::language, QuorNlsState::global);
@@ -44,8 +62,9 @@ void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
   const std::size_t bytes = std::strlen(old);
   const std::size_t length = singleByte ? bytes : BytesToChars(old, bytes);
   if (static_cast<std::size_t>(pos) > length || n == 0) return;
-  const std::size_t start = singleByte ? pos : CharsToBytes(old, pos);
-  const std::size_t replaced = CharsToBytes(old + start, 1);  // 0 at the terminator
+  const Offsets offsets(text);
+  const std::size_t start = singleByte ? pos : offsets.Span(0, pos);
+  const std::size_t replaced = offsets.Span(start, 1);  // 0 at the terminator
   const std::size_t tail = bytes - start - replaced;
   const QuorCoreBlock work = QuorWorkBuffer(start + n + tail + 1);
   std::memcpy(work.get(), old, start);
@@ -67,9 +86,10 @@ QuorString QuorString::GetAt(int pos) const {
   if (QuorNlsState::SingleByte()) {
     return HasSingleByteCharAt(m_text, pos) ? QuorString(text + pos, 1) : QuorString();
   }
-  const std::size_t start = CharsToBytes(text, pos);
+  const Offsets offsets(m_text);
+  const std::size_t start = offsets.Span(0, pos);
   if (text[start] == '\0') return QuorString();  // pos is at or past the length
-  return QuorString(text + start, static_cast<int>(CharsToBytes(text + start, 1)));
+  return QuorString(text + start, static_cast<int>(offsets.Span(start, 1)));
 }
 
 QuorString QuorString::operator[](int pos) const { return GetAt(pos); }
@@ -96,9 +116,10 @@ void QuorString::Mid(int first, int count, QuorString& out) const {
   if (first < 0) first = 0;
   QUORSTR_REQUIRE_NLS();
   const char* text = m_text;
-  const std::size_t start = CharsToBytes(text, first);
+  const Offsets offsets(m_text);
+  const std::size_t start = offsets.Span(0, first);
   if (text[start] == '\0') return;  // first is at or past the length
-  QuorAssignPiece(out, text + start, CharsToBytes(text + start, count));
+  QuorAssignPiece(out, text + start, offsets.Span(start, count));
 }
 
 QuorString QuorString::Mid(int first, int count) const {
@@ -121,8 +142,7 @@ QuorString QuorString::Mid(int first) const {
 void QuorString::Left(int count, QuorString& out) const {
   if (IsEmpty() || count <= 0) return;
   QUORSTR_REQUIRE_NLS();
-  const char* text = m_text;
-  QuorAssignPiece(out, text, CharsToBytes(text, count));
+  QuorAssignPiece(out, m_text, Offsets(m_text).Span(0, count));
 }
 
 QuorString QuorString::Left(int count) const {
@@ -136,9 +156,9 @@ void QuorString::Right(int count, QuorString& out) const {
   QUORSTR_REQUIRE_NLS();
   const char* text = m_text;
   const std::size_t bytes = std::strlen(text);
-  const std::size_t length = BytesToChars(text, bytes);
+  const std::size_t length = static_cast<std::size_t>(GetLength());
   const std::size_t start =
-      static_cast<std::size_t>(count) >= length ? 0 : CharsToBytes(text, length - count);
+      static_cast<std::size_t>(count) >= length ? 0 : Offsets(m_text).Span(0, length - count);
   QuorAssignPiece(out, text + start, bytes - start);
 }
 

@@ -77,6 +77,26 @@ TEST_F(LongText, SetAtAndCompare) {
   EXPECT_EQ(text.CompareNoCase((body + "end!").c_str()), 0);
 }
 
+// A text of one-byte characters in any set: once its length is known, the loop applications
+// write around GetLength and GetAt reads each character without measuring the text again, and
+// every piece is the bytes'.
+TEST(LongTexts, EveryPositionOfAPlainTextInALoop) {
+  std::string body;
+  for (int i = 0; body.size() < (1u << 18); ++i) body += static_cast<char>('a' + i % 26);
+  const QuorString text(body.c_str());
+  std::string seen;
+  for (int i = 0; i < text.GetLength(); ++i) seen += Text(text.GetAt(i));
+  EXPECT_EQ(seen, body);
+  const int n = static_cast<int>(body.size());
+  EXPECT_EQ(Text(text.Mid(1000, 5)), body.substr(1000, 5));
+  EXPECT_EQ(Text(text.Mid(n - 2, 5)), body.substr(n - 2));
+  EXPECT_EQ(Text(text.Mid(n)), "");
+  EXPECT_EQ(Text(text.Left(7)), body.substr(0, 7));
+  EXPECT_EQ(Text(text.Left(n + 7)), body);
+  EXPECT_EQ(Text(text.Right(3)), body.substr(n - 3));
+  EXPECT_EQ(Text(text.GetAt(n)), "");
+}
+
 // A multi-byte character across the byte offsets 65,535 and 65,536, where a 16-bit limit or
 // count would cut it.
 TEST(LongTexts, ACharacterAcrossSixtyFourKibibytes) {

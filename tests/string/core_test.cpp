@@ -30,6 +30,12 @@ TEST(QuorStringCore, EmbeddedNulEndsTheLengthsButNotTheStoredText) {
   EXPECT_EQ(s.GetByteLength(), 2);
   EXPECT_EQ(s.GetLength(), 2);
   EXPECT_EQ(static_cast<CString&>(s).GetLength(), 5);
+  // Positions end at the NUL, the length being known or not.
+  EXPECT_EQ(Text(s.GetAt(1)), "b");
+  EXPECT_EQ(Text(s.GetAt(3)), "");
+  EXPECT_EQ(Text(s.Mid(1)), "b");
+  EXPECT_EQ(Text(s.Right(3)), "ab");
+  EXPECT_EQ(Text(s.Left(4)), "ab");
   QuorString copy(s);  // a copy takes the bytes up to the first NUL
   EXPECT_EQ(static_cast<CString&>(copy).GetLength(), 2);
 }
