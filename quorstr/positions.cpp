@@ -40,10 +40,11 @@ std::size_t BytesToChars(const char* text, std::size_t bytes) {
   return NlsBytesToChars(text, bytes, QuorNlsState::language, QuorNlsState::global);
 }
 
-// Whether a text in a single-byte character set has a character at pos. It looks no further
-// than pos, so that a loop over the positions of a long text stays linear.
+// Whether a text in a single-byte character set has a character at pos: no NUL up to it. The
+// kept length, when there is one, answers without a look at the bytes.
 bool HasSingleByteCharAt(const CString& text, int pos) {
-  return pos < text.GetLength() &&
+  if (pos >= text.GetLength()) return false;
+  return QuorOneByteEach(text) ||
          std::memchr(static_cast<const char*>(text), '\0', static_cast<std::size_t>(pos) + 1) ==
              nullptr;
 }
