@@ -37,6 +37,13 @@ bool AdvanceChars(const NlsCursor* c, std::size_t pos, std::size_t n, std::size_
   return true;
 }
 
+Counted WalkTo(const NlsCursor* c, std::size_t pos, std::size_t offset) {
+  const std::size_t stop = std::min(offset, c->limit);
+  if (c->base == nullptr || pos >= stop) return {};
+  const Charset& cs = CharsetOf(c);
+  return cs.kind->walk(cs, c->base + pos, stop - pos, c->limit - pos);
+}
+
 }  // namespace quornls
 
 using namespace quornls;
@@ -67,10 +74,7 @@ void NlsCursorSeek(NlsCursor* c, std::size_t n, lxglo* g) {
 }
 
 std::size_t NlsCursorAdvance(NlsCursor* c, std::size_t offset, lxglo*) {
-  const std::size_t stop = std::min(offset, c->limit);
-  if (c->base == nullptr || c->pos >= stop) return 0;
-  const Charset& cs = CharsetOf(c);
-  const Counted walked = cs.kind->walk(cs, c->base + c->pos, stop - c->pos, c->limit - c->pos);
+  const Counted walked = WalkTo(c, c->pos, offset);
   c->pos += walked.bytes;
   return walked.chars;
 }

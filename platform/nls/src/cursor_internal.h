@@ -23,6 +23,11 @@ inline std::size_t CharLengthAt(const NlsCursor* c, std::size_t pos) {
 // The offset n characters after pos, or false when that would pass the limit or the NUL.
 bool AdvanceChars(const NlsCursor* c, std::size_t pos, std::size_t n, std::size_t* to);
 
+// From the character boundary pos on to the first character that does not start before
+// offset, stopping at the NUL or the limit: the bytes and characters passed. The bytes
+// before offset are read.
+Counted WalkTo(const NlsCursor* c, std::size_t pos, std::size_t offset);
+
 inline void SetLimitError(lxglo* g) { NlsErrorWord(g) = kNlsErrLimit; }
 
 }  // namespace quornls

@@ -22,15 +22,15 @@ class Search {
  public:
   Search(const NlsCursor* text, std::size_t limit, const unsigned char* needle, std::size_t m)
       : chars_{text->base, limit, 0, text->h},
-        cs_(CharsetOf(text)),
-        single_(cs_.SingleByte()),
+        single_(CharsetOf(text).SingleByte()),
         needle_(needle),
         m_(m),
         walk_(text->pos) {
     // Needle characters starting three or more bytes before its end are read entirely from
     // the needle, so the text's characters under a match are the same up to `tail_`.
+    const Charset& cs = CharsetOf(text);
     while (!single_ && tail_ + 3 < m_) {
-      tail_ += needle_[tail_] < 0x80 ? 1 : cs_.Length(needle_ + tail_, m_ - tail_);
+      tail_ += needle_[tail_] < 0x80 ? 1 : cs.Length(needle_ + tail_, m_ - tail_);
     }
   }
 
@@ -38,9 +38,7 @@ class Search {
   // Candidates must come in increasing order.
   bool Accept(std::size_t q) {
     if (single_) return true;
-    if (walk_ < q) {
-      walk_ += cs_.kind->walk(cs_, chars_.base + walk_, q - walk_, chars_.limit - walk_).bytes;
-    }
+    walk_ += WalkTo(&chars_, walk_, q).bytes;
     if (walk_ != q) return false;
     std::size_t e = q + tail_;
     while (e < q + m_) e += CharLengthAt(&chars_, e);
@@ -54,7 +52,6 @@ class Search {
 
  private:
   NlsCursor chars_;
-  const Charset& cs_;
   bool single_;
   const unsigned char* needle_;
   std::size_t m_;
