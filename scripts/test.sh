@@ -9,16 +9,21 @@ fuzz_seconds=${QUOR_FUZZ_SECONDS:-60}
 QUOR_WITH_CLANG=$([ "$fuzz_seconds" -gt 0 ] && echo 1 || echo 0) scripts/setup.sh
 jobs=$(nproc)
 
-scripts/build.sh build -DQUOR_BUILD_BENCH=OFF
-ctest --test-dir build --output-on-failure -j"$jobs"
+# The tests are asked for by name: `build` may be the tour's, configured without them, and a
+# run that finds no test fails.
+scripts/build.sh build -DQUOR_BUILD_TESTS=ON -DQUOR_BUILD_BENCH=OFF
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 
-scripts/build.sh build-asan -DQUOR_SANITIZE=ON -DQUOR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+scripts/build.sh build-asan -DQUOR_SANITIZE=ON -DQUOR_BUILD_TESTS=ON -DQUOR_BUILD_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+  ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
 
-cmake -S . -B build-tsan -G Ninja -DQUOR_SANITIZE_THREAD=ON -DQUOR_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build-tsan -G Ninja -DQUOR_SANITIZE_THREAD=ON -DQUOR_BUILD_TESTS=ON \
+  -DQUOR_BUILD_BENCH=OFF >/dev/null
 cmake --build build-tsan -j"$jobs" --target test_threads
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -R '^threads'
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure --no-tests=error \
+  -R '^threads'
 
 [ "$fuzz_seconds" -gt 0 ] && scripts/fuzz.sh "$fuzz_seconds"
 echo "all tests passed"
