@@ -23,8 +23,8 @@ struct Cut {
   std::size_t first;
   std::size_t count;
 };
-Cut MidCut(std::size_t length) { return {length - 100, 64}; }   // near the end
-Cut LeftCut(std::size_t length) { return {0, length / 2}; }     // the first half
+Cut MidCut(std::size_t length) { return {length - 100, 64}; }                   // near the end
+Cut LeftCut(std::size_t length) { return {0, length / 2}; }                     // the first half
 Cut RightCut(std::size_t length) { return {length - length / 2, length / 2}; }  // the second
 
 // The cut as a plain loop makes it: characters counted up to the piece and through it.

@@ -44,7 +44,10 @@ const std::string& Text(std::size_t bytes) {
   std::size_t lo = 0, hi = chars;
   while (lo < hi) {
     std::size_t mid = (lo + hi + 1) / 2;
-    if (text.size() + NlsCharsToBytes(sample.c_str(), mid, h, g) <= bytes) lo = mid; else hi = mid - 1;
+    if (text.size() + NlsCharsToBytes(sample.c_str(), mid, h, g) <= bytes)
+      lo = mid;
+    else
+      hi = mid - 1;
   }
   text.append(sample, 0, NlsCharsToBytes(sample.c_str(), lo, h, g));
   text.resize(bytes, ' ');

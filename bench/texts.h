@@ -52,8 +52,8 @@ std::size_t CountedChars(const std::string& text);
 // argument, where <impl> is "quor" for the library and the baseline's name otherwise
 // ("strlen", "memchr", "std::string", "icu"...). bench/report.py pairs each quor entry with
 // the baselines of its family. QUOR_BENCH_AS registers fn under such a name at the three sizes.
-#define QUOR_BENCH_AS(name, fn)                                                         \
-  static const auto* quor_bench_##fn = ::benchmark::RegisterBenchmark(name, fn)          \
-                                           ->Arg(quorbench::k1KiB)                        \
-                                           ->Arg(quorbench::k64KiB)                       \
+#define QUOR_BENCH_AS(name, fn)                                                 \
+  static const auto* quor_bench_##fn = ::benchmark::RegisterBenchmark(name, fn) \
+                                           ->Arg(quorbench::k1KiB)              \
+                                           ->Arg(quorbench::k64KiB)             \
                                            ->Arg(quorbench::k1MiB)

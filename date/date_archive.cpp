@@ -5,9 +5,8 @@
 CArchive& operator<<(CArchive& ar, const QuorDate& d) {
   const ldxg* r = d.GetDateTime();
   ar << static_cast<WORD>(r->year);
-  ar << static_cast<BYTE>(r->month) << static_cast<BYTE>(r->day)
-     << static_cast<BYTE>(r->hour) << static_cast<BYTE>(r->minute)
-     << static_cast<BYTE>(r->second);
+  ar << static_cast<BYTE>(r->month) << static_cast<BYTE>(r->day) << static_cast<BYTE>(r->hour)
+     << static_cast<BYTE>(r->minute) << static_cast<BYTE>(r->second);
   return ar;
 }
 

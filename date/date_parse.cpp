@@ -40,10 +40,9 @@ QuorDate::QuorDate(const QuorString& text, const QuorString& format)
   if (formatBytes == 0) return;
   const quordate::CompiledBuffer compiled(formatBytes);
   if (compiled.data() == nullptr) return;
-  const int parsed = quordate::TrappedParse(DromCoreUtility::GetJmpContext(), m_dateContext,
-                                            &m_date, format.GetString(), formatBytes,
-                                            compiled.data(), compiled.size(), text.GetString(),
-                                            textBytes);
+  const int parsed = quordate::TrappedParse(
+      DromCoreUtility::GetJmpContext(), m_dateContext, &m_date, format.GetString(), formatBytes,
+      compiled.data(), compiled.size(), text.GetString(), textBytes);
   DromCoreUtility::ReleaseJmpContext();
   // A failure part way through must never leave a half-written record behind.
   if (!parsed) m_date = ldxg{};
@@ -61,7 +60,7 @@ QuorDate::QuorDate(const COleDateTime& value)
 QuorDate::QuorDate(const CTime& value) : QuorDate(static_cast<const ldxg*>(nullptr)) {
   std::tm local{};
   if (value.GetLocalTm(&local) == nullptr) return;
-  *this = QuorDate(PartsText(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900,
-                             local.tm_hour, local.tm_min, local.tm_sec),
+  *this = QuorDate(PartsText(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900, local.tm_hour,
+                             local.tm_min, local.tm_sec),
                    QuorString(kPartsFormat));
 }

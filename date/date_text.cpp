@@ -16,14 +16,13 @@ constexpr int kTextBuffer = 128;
 
 int QuorDate::Format(const char* format, QuorString& out) const {
   const std::size_t formatBytes = format != nullptr ? std::strlen(format) : 0;
-  const quordate::CompiledBuffer compiled = format != nullptr
-                                                ? quordate::CompiledBuffer(formatBytes)
-                                                : quordate::CompiledBuffer();
+  const quordate::CompiledBuffer compiled =
+      format != nullptr ? quordate::CompiledBuffer(formatBytes) : quordate::CompiledBuffer();
   if (format != nullptr && compiled.data() == nullptr) return 0;
   char* buf = out.GetBuffer(kTextBuffer);
-  const int rendered = quordate::TrappedRender(DromCoreUtility::GetJmpContext(), m_dateContext,
-                                               &m_date, format, formatBytes, compiled.data(),
-                                               compiled.size(), buf, kTextBuffer);
+  const int rendered =
+      quordate::TrappedRender(DromCoreUtility::GetJmpContext(), m_dateContext, &m_date, format,
+                              formatBytes, compiled.data(), compiled.size(), buf, kTextBuffer);
   DromCoreUtility::ReleaseJmpContext();
   out.ReleaseBuffer(-1);
   return rendered;

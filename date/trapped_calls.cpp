@@ -27,11 +27,10 @@ int TrappedParse(std::jmp_buf* trap, ldxx* d, ldxg* target, const char* format,
 }
 
 int TrappedRender(std::jmp_buf* trap, ldxx* d, const ldxg* date, const char* format,
-                  std::size_t formatBytes, void* compiled, std::size_t compiledSize,
-                  char* out, std::size_t outSize) {
+                  std::size_t formatBytes, void* compiled, std::size_t compiledSize, char* out,
+                  std::size_t outSize) {
   if (setjmp(*trap) != 0) return 0;
-  if (format != nullptr)
-    CoreCompileOutputFormat(d, format, formatBytes, compiled, compiledSize);
+  if (format != nullptr) CoreCompileOutputFormat(d, format, formatBytes, compiled, compiledSize);
   CoreDateToText(d, out, outSize, date, compiled);
   return 1;
 }

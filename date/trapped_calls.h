@@ -26,7 +26,7 @@ int TrappedParse(std::jmp_buf* trap, ldxx* d, ldxg* target, const char* format,
 // Renders date into out (outSize bytes, NUL-terminated): with the output format compiled
 // into compiled, or in the core library's default form when format and compiled are null.
 int TrappedRender(std::jmp_buf* trap, ldxx* d, const ldxg* date, const char* format,
-                  std::size_t formatBytes, void* compiled, std::size_t compiledSize,
-                  char* out, std::size_t outSize);
+                  std::size_t formatBytes, void* compiled, std::size_t compiledSize, char* out,
+                  std::size_t outSize);
 
 }  // namespace quordate

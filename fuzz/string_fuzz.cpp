@@ -173,7 +173,8 @@ void Words(const QuorString& s, FuzzedDataProvider& in) {
   int start = in.ConsumeIntegralInRange(-2, s.GetLength() + 2);
   int end = in.ConsumeIntegralInRange(-2, s.GetLength() + 2);
   words.GetNextWord(&start, &end, in.ConsumeIntegralInRange(-2, 2));
-  words.SetWord(in.ConsumeIntegralInRange(-1, n + 1), QuorString(in.ConsumeRandomLengthString(4).c_str()));
+  words.SetWord(in.ConsumeIntegralInRange(-1, n + 1),
+                QuorString(in.ConsumeRandomLengthString(4).c_str()));
   words.SetInt(in.ConsumeIntegralInRange(-1, n + 1), in.ConsumeIntegral<int>());
   (void)words.NumWords();
 }

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "nls_state.h"
 #include <quor/quorstring.h>
+#include "nls_state.h"
 
 namespace {
 

@@ -19,11 +19,11 @@ struct QuorNlsState {
 
 // Reports an operation called before InitializeCoreAndNls, with the source file and the line
 // of the check, and leaves the calling function with the given result.
-#define QUOR_REQUIRE_NLS(file, ...)               \
-  do {                                            \
-    if (!QuorNlsState::initialized) {             \
-      OraAssertFailedLine(file, __LINE__);        \
-      return __VA_ARGS__;                         \
-    }                                             \
+#define QUOR_REQUIRE_NLS(file, ...)        \
+  do {                                     \
+    if (!QuorNlsState::initialized) {      \
+      OraAssertFailedLine(file, __LINE__); \
+      return __VA_ARGS__;                  \
+    }                                      \
   } while (0)
 #define QUORSTR_REQUIRE_NLS(...) QUOR_REQUIRE_NLS("quorstr", __VA_ARGS__)

@@ -1,7 +1,7 @@
 // GetNextWord: the word at, after or before a range of character positions.
-#include "splitter.h"
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>
+#include "splitter.h"
 
 int QuorSplitString::GetNextWord(int* start, int* end, int direction) const {
   Refresh();

@@ -1,7 +1,7 @@
 // Positional substrings over any text: the static members of QuorSplitString.
-#include "splitter.h"
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>
+#include "splitter.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../module/entry.h"
-#include "splitter.h"
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>
+#include "../module/entry.h"
+#include "splitter.h"
 
 QuorSplitString::QuorSplitString() : m_delim(QuorDefaultDelimiters()) {}
 
@@ -95,13 +95,9 @@ int QuorSplitString::NumWords() const {
   return m_count / 2;
 }
 
-QuorString QuorSplitString::GetWord(int index) const {
-  return GetSubString(2 * index);
-}
+QuorString QuorSplitString::GetWord(int index) const { return GetSubString(2 * index); }
 
-void QuorSplitString::SetWord(int index, const QuorString& word) {
-  SetSubString(2 * index, word);
-}
+void QuorSplitString::SetWord(int index, const QuorString& word) { SetSubString(2 * index, word); }
 
 QuorString QuorSplitString::GetSubString(int nPos) const {
   Refresh();

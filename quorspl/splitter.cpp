@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "../module/nls_state.h"
 #include <quor/quorstring.h>
+#include "../module/nls_state.h"
 
 namespace quorspl {
 namespace {
@@ -30,8 +30,7 @@ class DelimiterSet {
     if (n == 1) return single_[first];
     if (!multiFirst_[first]) return false;  // no delimiter character starts with this byte
     for (std::size_t start : starts_) {
-      if (delim_.size() - start >= n && std::memcmp(delim_.data() + start, ch, n) == 0)
-        return true;
+      if (delim_.size() - start >= n && std::memcmp(delim_.data() + start, ch, n) == 0) return true;
     }
     return false;
   }

@@ -23,8 +23,7 @@ void ConvertCase(CString& text, int growthItem, CaseMapping mapping) {
   const std::size_t bytes = std::strlen(src);
   // The factor is at least 1 by contract; holding to that here keeps the buffer sound even
   // for a runtime that says otherwise.
-  const std::size_t factor =
-      static_cast<std::size_t>(std::max(1, NlsLangValue(h, growthItem, g)));
+  const std::size_t factor = static_cast<std::size_t>(std::max(1, NlsLangValue(h, growthItem, g)));
   const std::size_t capacity = factor * bytes + 1;
   const QuorCoreBlock work = QuorWorkBuffer(capacity);
   mapping(work.get(), capacity, src, bytes, h, g);

@@ -24,7 +24,8 @@ bool AllInClass(const char* text, std::uint16_t mask, ClassTest test) {
   }
   // A character of one byte has its class in the table there too; only the others are asked.
   for (QuorCharWalk w(text); !w.AtEnd(); w.Next()) {
-    const bool in = w.Bytes() == 1 ? (classes[w.FirstByte()] & mask) != 0 : test(w.Cursor(), g) != 0;
+    const bool in =
+        w.Bytes() == 1 ? (classes[w.FirstByte()] & mask) != 0 : test(w.Cursor(), g) != 0;
     if (!in) return false;
   }
   return true;

@@ -93,8 +93,8 @@ int QuorString::CompareNoCase(const char* p) const {
 int operator==(const QuorString& a, char ch) { return EqualChar(a, ch); }
 int operator!=(const QuorString& a, char ch) { return 1 - EqualChar(a, ch); }
 
-#define QUOR_DEFINE_EQUALITY(A, B)                                          \
-  int operator==(A a, B b) { return Equal(Of(a), Of(b)); }                  \
+#define QUOR_DEFINE_EQUALITY(A, B)                         \
+  int operator==(A a, B b) { return Equal(Of(a), Of(b)); } \
   int operator!=(A a, B b) { return 1 - Equal(Of(a), Of(b)); }
 QUOR_DEFINE_EQUALITY(const QuorString&, const QuorString&)
 QUOR_DEFINE_EQUALITY(const QuorString&, const CString&)
@@ -103,15 +103,15 @@ QUOR_DEFINE_EQUALITY(const QuorString&, const char*)
 QUOR_DEFINE_EQUALITY(const char*, const QuorString&)
 #undef QUOR_DEFINE_EQUALITY
 
-#define QUOR_DEFINE_ORDERING_FORM(op, A, B)                              \
-  int operator op(A a, B b) {                                            \
+#define QUOR_DEFINE_ORDERING_FORM(op, A, B)                             \
+  int operator op(A a, B b) {                                           \
     return Ordered(Of(a), Of(b), [](int order) { return order op 0; }); \
   }
-#define QUOR_DEFINE_ORDERING(op)                                         \
-  QUOR_DEFINE_ORDERING_FORM(op, const QuorString&, const QuorString&)   \
-  QUOR_DEFINE_ORDERING_FORM(op, const QuorString&, const CString&)      \
-  QUOR_DEFINE_ORDERING_FORM(op, const CString&, const QuorString&)      \
-  QUOR_DEFINE_ORDERING_FORM(op, const QuorString&, const char*)         \
+#define QUOR_DEFINE_ORDERING(op)                                      \
+  QUOR_DEFINE_ORDERING_FORM(op, const QuorString&, const QuorString&) \
+  QUOR_DEFINE_ORDERING_FORM(op, const QuorString&, const CString&)    \
+  QUOR_DEFINE_ORDERING_FORM(op, const CString&, const QuorString&)    \
+  QUOR_DEFINE_ORDERING_FORM(op, const QuorString&, const char*)       \
   QUOR_DEFINE_ORDERING_FORM(op, const char*, const QuorString&)
 QUOR_DEFINE_ORDERING(<)
 QUOR_DEFINE_ORDERING(>)

@@ -2,9 +2,9 @@
 // archiving.
 #include <cstring>
 
+#include <quor/quorstring.h>
 #include "../module/nls_state.h"
 #include "kept_length.h"
-#include <quor/quorstring.h>
 
 namespace {
 
@@ -32,8 +32,7 @@ QuorString::QuorString(char ch, int n) {
 // CString takes no bytes from a null pointer or a count below 1.
 QuorString::QuorString(const char* p, int n) : m_text(p, n) {}
 
-QuorString::QuorString(const unsigned char* p)
-    : QuorString(reinterpret_cast<const char*>(p)) {}
+QuorString::QuorString(const unsigned char* p) : QuorString(reinterpret_cast<const char*>(p)) {}
 
 QuorString::QuorString(const char* first, const char* second) {
   QUORSTR_REQUIRE_NLS();

@@ -61,9 +61,14 @@ std::size_t EditedBytes(const char* text, std::size_t bytes, const Rule& rule) {
   std::size_t dropped = 0;
   ForEachSingleByteChar(text, bytes, [&](std::size_t, unsigned char byte) {
     switch (rule(byte)) {
-      case Edit::kKeep: break;
-      case Edit::kDrop: ++dropped; break;
-      case Edit::kInsertBefore: ++inserted; break;
+      case Edit::kKeep:
+        break;
+      case Edit::kDrop:
+        ++dropped;
+        break;
+      case Edit::kInsertBefore:
+        ++inserted;
+        break;
     }
   });
   return bytes + inserted - dropped;
@@ -93,8 +98,7 @@ void WriteEdited(const char* text, std::size_t bytes, const Rule& rule, unsigned
 // The edited text of source into target through its buffer. source is a counted reference to
 // the text, so it stays intact when target is the string being read.
 template <class Rule>
-void EditInto(const CString& source, const Rule& rule, unsigned char insChar,
-              QuorString& target) {
+void EditInto(const CString& source, const Rule& rule, unsigned char insChar, QuorString& target) {
   const char* text = source;
   const std::size_t bytes = std::strlen(text);
   const std::size_t size = EditedBytes(text, bytes, rule);
@@ -135,8 +139,8 @@ void QuorString::RemoveCharacter(unsigned char ch) {
   EditInPlace(m_text, StripRule{ch}, 0);
 }
 
-void QuorString::InsertCharacter(unsigned char insChar, unsigned char beforeChar,
-                                 QuorString& out, int dropOld) const {
+void QuorString::InsertCharacter(unsigned char insChar, unsigned char beforeChar, QuorString& out,
+                                 int dropOld) const {
   if (IsEmpty()) return;
   QUORSTR_REQUIRE_NLS();
   const CString source = m_text;

@@ -88,8 +88,8 @@ int QuorString::LoadMessage(unsigned int number, const char* facility, int withP
   const char* text = NlsMessageText(handle, number, 0, 0);
   if (NlsMessageError(handle) != 0 || text == nullptr) return 0;
   const std::size_t textLength = std::strlen(text);
-  const QuorCoreBlock buf = withPrefix ? PrefixedText(number, facility, text, textLength)
-                                       : PlainText(text, textLength);
+  const QuorCoreBlock buf =
+      withPrefix ? PrefixedText(number, facility, text, textLength) : PlainText(text, textLength);
   if (buf == nullptr) return 0;
   m_text = buf.get();
   return 1;

@@ -52,7 +52,8 @@ void QuorString::HexToRaw(int* length, unsigned char** raw) {
   const std::size_t bytes = std::strlen(text);
   const bool singleByte = QuorNlsState::SingleByte();
   const std::size_t chars =
-      singleByte ? bytes : NlsBytesToChars(text, bytes, QuorNlsState::language, QuorNlsState::global);
+      singleByte ? bytes
+                 : NlsBytesToChars(text, bytes, QuorNlsState::language, QuorNlsState::global);
   *length = static_cast<int>(chars / 2);
   // The four spare bytes hold the high half of a last, odd digit; all of them start at 0.
   const std::size_t size = chars / 2 + 4;

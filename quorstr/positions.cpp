@@ -44,9 +44,8 @@ std::size_t BytesToChars(const char* text, std::size_t bytes) {
 // kept length, when there is one, answers without a look at the bytes.
 bool HasSingleByteCharAt(const CString& text, int pos) {
   if (pos >= text.GetLength()) return false;
-  return QuorOneByteEach(text) ||
-         std::memchr(static_cast<const char*>(text), '\0', static_cast<std::size_t>(pos) + 1) ==
-             nullptr;
+  return QuorOneByteEach(text) || std::memchr(static_cast<const char*>(text), '\0',
+                                              static_cast<std::size_t>(pos) + 1) == nullptr;
 }
 
 // Replaces the character at pos with the n bytes at s; pos equal to the length appends them.

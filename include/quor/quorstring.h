@@ -87,8 +87,7 @@ class QuorString : public CObject {
   void RemoveCharacter(unsigned char ch);
   void InsertCharacter(unsigned char insChar, unsigned char beforeChar, QuorString& out,
                        int dropOld) const;
-  QuorString InsertCharacter(unsigned char insChar, unsigned char beforeChar,
-                             int dropOld) const;
+  QuorString InsertCharacter(unsigned char insChar, unsigned char beforeChar, int dropOld) const;
   void AddCharacter(unsigned char insChar, unsigned char beforeChar, int dropOld);
   void StripCR(QuorString& out) const;
   QuorString StripCR() const;
@@ -156,7 +155,7 @@ int operator!=(const QuorString& a, const CString& b);
 int operator!=(const CString& a, const QuorString& b);
 int operator!=(const QuorString& a, const char* b);
 int operator!=(const char* a, const QuorString& b);
-#define QUOR_DECLARE_ORDERING(op)                          \
+#define QUOR_DECLARE_ORDERING(op)                            \
   int operator op(const QuorString& a, const QuorString& b); \
   int operator op(const QuorString& a, const CString& b);    \
   int operator op(const CString& a, const QuorString& b);    \

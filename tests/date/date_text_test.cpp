@@ -52,7 +52,7 @@ TEST(QuorDateFormats, TheSettingIsTakenWithATwoDigitYearWidened) {
       {"YY/MM/DD YY", "YYYY/MM/DD YY"},  // only the first two-digit year
       {"YYYY YY", "YYYY YY"},            // a four-digit year anywhere: nothing changes
       {"RR-MM-DD", "RR-MM-DD"},
-      {"yy-mm-dd", "yy-mm-dd"},          // case stays as found
+      {"yy-mm-dd", "yy-mm-dd"},                                        // case stays as found
       {"YY" + std::string(125, 'D'), "YYYY" + std::string(125, 'D')},  // grows past 127 bytes
   };
   for (const Case& c : cases) {
@@ -74,15 +74,12 @@ TEST(QuorDateFormats, WithoutTheSettingTheTerritoryGivesTheFormats) {
     const char* date;
     const char* time;
   } cases[] = {
-      {"AMERICA", "DD-MON-RR", "HH.MI.SS AM"},
-      {"JAPAN", "RR-MM-DD", "HH24:MI:SS"},
-      {"CHINA", "DD-MON-RR", "HH.MI.SS AM"},
-      {"GERMANY", "DD.MM.RR", "HH24:MI:SS"},
-      {"FRANCE", "DD/MM/RR", "HH24:MI:SS"},
-      {"TURKEY", "DD/MM/RRRR", "HH24:MI:SS"},
+      {"AMERICA", "DD-MON-RR", "HH.MI.SS AM"}, {"JAPAN", "RR-MM-DD", "HH24:MI:SS"},
+      {"CHINA", "DD-MON-RR", "HH.MI.SS AM"},   {"GERMANY", "DD.MM.RR", "HH24:MI:SS"},
+      {"FRANCE", "DD/MM/RR", "HH24:MI:SS"},    {"TURKEY", "DD/MM/RRRR", "HH24:MI:SS"},
   };
-  for (const std::optional<std::string>& unset : {std::optional<std::string>(),
-                                                  std::optional<std::string>("")}) {
+  for (const std::optional<std::string>& unset :
+       {std::optional<std::string>(), std::optional<std::string>("")}) {
     DateFormatSetting setting(unset);  // an empty setting counts as none
     const std::string territory = Territory();
     bool known = false;
@@ -131,9 +128,9 @@ TEST(QuorDateFormats, TheTimePartGetsOnlyTheRoomLeftInTheBuffer) {
       {127 - 1 - time.size(), " " + time},  // exactly fills 127 bytes
       {127 - time.size(), " " + time.substr(0, time.size() - 1)},
       {125, " " + time.substr(0, 1)},
-      {126, " "},   // room for the space only
-      {127, ""},    // no room even for the space: the date format alone
-      {300, ""},    // a longer setting is cut to 127 bytes first
+      {126, " "},  // room for the space only
+      {127, ""},   // no room even for the space: the date format alone
+      {300, ""},   // a longer setting is cut to 127 bytes first
   };
   for (const Case& c : cases) {
     const std::string date(c.dateBytes, 'D');

@@ -48,17 +48,17 @@ TEST(QuorDateValue, FailuresLeaveTheUnsetDateAndThrowNothing) {
     std::string text;
     std::string format;
   } cases[] = {
-      {"31.02.2024", "DD.MM.YYYY"},                 // no such day
-      {"13 1 1998 7 8 9", kPartsFormat},            // no such month
-      {"1 5 1998 24 0 0", kPartsFormat},            // no such hour
-      {"abc", "DD.MM.YYYY"},                        // not a date at all
-      {"15.03.2024 trailing", "DD.MM.YYYY"},        // text beyond the format
-      {"15.03.2024", "DD.MM.YYYY ZZZ"},             // unknown element
-      {"15.03.2024", "DD.MM.YYYY DD"},              // element twice
-      {"", "DD.MM.YYYY"},                           // empty text
-      {"15.03.2024", ""},                           // empty format
+      {"31.02.2024", "DD.MM.YYYY"},           // no such day
+      {"13 1 1998 7 8 9", kPartsFormat},      // no such month
+      {"1 5 1998 24 0 0", kPartsFormat},      // no such hour
+      {"abc", "DD.MM.YYYY"},                  // not a date at all
+      {"15.03.2024 trailing", "DD.MM.YYYY"},  // text beyond the format
+      {"15.03.2024", "DD.MM.YYYY ZZZ"},       // unknown element
+      {"15.03.2024", "DD.MM.YYYY DD"},        // element twice
+      {"", "DD.MM.YYYY"},                     // empty text
+      {"15.03.2024", ""},                     // empty format
       {"", ""},
-      {std::string(65536, '1'), "DD.MM.YYYY"},      // long text
+      {std::string(65536, '1'), "DD.MM.YYYY"},                         // long text
       {"15.03.2024", "DD.MM.YYYY" + std::string(65536, ' ') + "ZZZ"},  // long format
   };
   for (const Case& c : cases) {

@@ -67,14 +67,9 @@ TEST(Editors, RemovingACharacter) {
     const char* text;
     const char* expected;
   } cases[] = {
-      {',', "1,234,567", "1234567"},
-      {',', "abc", "abc"},
-      {',', ",,,", ""},
-      {',', ",a,", "a"},
+      {',', "1,234,567", "1234567"}, {',', "abc", "abc"},     {',', ",,,", ""},   {',', ",a,", "a"},
       {'\0', "abc", "abc"},  // the text ends at its first NUL: a NUL matches nothing
-      {13, "a\r\nb", "a\nb"},
-      {'x', "日x本x", "日本"},
-      {'e', "éeè", "éè"},
+      {13, "a\r\nb", "a\nb"},        {'x', "日x本x", "日本"}, {'e', "éeè", "éè"},
   };
   for (const Case& c : cases) {
     const auto text = Encode(c.text);
@@ -120,12 +115,8 @@ TEST(Editors, LineEndForms) {
     const char* withoutCR;
     const char* withCRLF;
   } cases[] = {
-      {"a\nb", "a\nb", "a\r\nb"},
-      {"a\r\nb", "a\nb", "a\r\nb"},
-      {"a\rb", "ab", "ab"},
-      {"a\n\n", "a\n\n", "a\r\n\r\n"},
-      {"\r\n", "\n", "\r\n"},
-      {"plain", "plain", "plain"},
+      {"a\nb", "a\nb", "a\r\nb"},      {"a\r\nb", "a\nb", "a\r\nb"}, {"a\rb", "ab", "ab"},
+      {"a\n\n", "a\n\n", "a\r\n\r\n"}, {"\r\n", "\n", "\r\n"},       {"plain", "plain", "plain"},
   };
   for (const Case& c : cases) {
     const QuorString s(c.text);

@@ -75,7 +75,8 @@ TEST(HexToRaw, DigitsPairIntoBytesWithFourZeroBytesAfter) {
       {"", 0, {0, 0, 0, 0}},
       {"zz", 1, {0x00, 0, 0, 0, 0}},
       {"x1", 1, {0x01, 0, 0, 0, 0}},
-      {"0123456789abcdefABCDEF", 11,
+      {"0123456789abcdefABCDEF",
+       11,
        {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0xAB, 0xCD, 0xEF, 0, 0, 0, 0}},
       {"日1", 1, {0x01, 0, 0, 0, 0}},  // a multi-byte character counts as one digit 0
       {"é1f", 1, {0x01, 0xF0, 0, 0, 0}},
@@ -104,14 +105,10 @@ TEST(GetDoubleAndGetLong, ThousandsSeparatorsAreIgnored) {
     double asDouble;
     long asLong;
   } cases[] = {
-      {"1,234.5", 1234.5, 1234},
-      {"12.5kg", 12.5, 12},
-      {"abc", 0.0, 0},
-      {"", 0.0, 0},
-      {"1,234", 1234.0, 1234},
-      {" 42 ", 42.0, 42},
-      {"-7", -7.0, -7},
-      {"1,000,000", 1e6, 1000000},
+      {"1,234.5", 1234.5, 1234}, {"12.5kg", 12.5, 12},
+      {"abc", 0.0, 0},           {"", 0.0, 0},
+      {"1,234", 1234.0, 1234},   {" 42 ", 42.0, 42},
+      {"-7", -7.0, -7},          {"1,000,000", 1e6, 1000000},
   };
   for (const Case& c : cases) {
     const QuorString s(c.text);

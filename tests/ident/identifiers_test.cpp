@@ -67,9 +67,8 @@ TEST(IsQuoted, FirstAndLastCharacterAreQuotes) {
     const char* text;
     int quoted;
   } cases[] = {
-      {"\"x\"", 1}, {"  \"x\"  ", 1}, {"\"\"", 1}, {"\"", 1},
-      {"x\"", 0},   {"\"x", 0},       {"", 0},     {"x", 0},
-      {"\"日本\"", 1}, {"\"日本", 0},
+      {"\"x\"", 1}, {"  \"x\"  ", 1}, {"\"\"", 1}, {"\"", 1},       {"x\"", 0},
+      {"\"x", 0},   {"", 0},          {"x", 0},    {"\"日本\"", 1}, {"\"日本", 0},
   };
   for (const Case& c : cases) {
     const auto text = Encode(c.text);
@@ -83,16 +82,9 @@ TEST(GetOracleId, TheNameAsTheDatabaseStoresIt) {
     const char* text;
     const char* id;
   } cases[] = {
-      {"  emp  ", "EMP"},
-      {" \"Emp\" ", "Emp"},
-      {"\"\"", ""},
-      {"\"", ""},
-      {"", ""},
-      {"\"a b\"", "a b"},
-      {"table", "TABLE"},  // no validity check
-      {"  größe ", "GRÖßE"},
-      {"\"größe\"", "größe"},
-      {"\"日本\"", "日本"},
+      {"  emp  ", "EMP"},    {" \"Emp\" ", "Emp"},   {"\"\"", ""},         {"\"", ""}, {"", ""},
+      {"\"a b\"", "a b"},    {"table", "TABLE"},  // no validity check
+      {"  größe ", "GRÖßE"}, {"\"größe\"", "größe"}, {"\"日本\"", "日本"},
   };
   for (const Case& c : cases) {
     const auto text = Encode(c.text);

@@ -10,18 +10,22 @@
 namespace {
 
 const char* const kReserved[] = {
-    "ACCESS", "ADD", "ALL", "ALTER", "AND", "ANY", "AS", "ASC", "AUDIT", "BETWEEN", "BY",
-    "CHAR", "CHECK", "CLUSTER", "COLUMN", "COMMENT", "COMPRESS", "CONNECT", "CREATE",
-    "CURRENT", "DATE", "DECIMAL", "DEFAULT", "DELETE", "DESC", "DISTINCT", "DROP", "DUAL",
-    "ELSE", "EXCLUSIVE", "EXISTS", "FILE", "FLOAT", "FOR", "FROM", "GRANT", "GROUP", "HAVING",
-    "IDENTIFIED", "IMMEDIATE", "IN", "INCREMENT", "INDEX", "INITIAL", "INSERT", "INTEGER",
-    "INTERSECT", "INTO", "IS", "LEVEL", "LIKE", "LOCK", "LONG", "MAXEXTENTS", "MINUS", "MODE",
-    "MODIFY", "NOAUDIT", "NOCOMPRESS", "NOT", "NOWAIT", "NULL", "NUMBER", "OF", "OFFLINE",
-    "ON", "ONLINE", "OPTION", "OR", "ORDER", "PCTFREE", "PRIOR", "PRIVILEGES", "PUBLIC", "RAW",
-    "RENAME", "RESOURCE", "REVOKE", "ROW", "ROWID", "ROWLABEL", "ROWNUM", "ROWS", "SELECT",
-    "SESSION", "SET", "SHARE", "SIZE", "SMALLINT", "START", "SUCCESSFUL", "SYNONYM", "SYSDATE",
-    "TABLE", "THEN", "TO", "TRIGGER", "UID", "UNION", "UNIQUE", "UPDATE", "USER", "VALIDATE",
-    "VALUES", "VARCHAR", "VARCHAR2", "VIEW", "WHENEVER", "WHERE", "WITH",
+    "ACCESS",   "ADD",       "ALL",        "ALTER",      "AND",        "ANY",     "AS",
+    "ASC",      "AUDIT",     "BETWEEN",    "BY",         "CHAR",       "CHECK",   "CLUSTER",
+    "COLUMN",   "COMMENT",   "COMPRESS",   "CONNECT",    "CREATE",     "CURRENT", "DATE",
+    "DECIMAL",  "DEFAULT",   "DELETE",     "DESC",       "DISTINCT",   "DROP",    "DUAL",
+    "ELSE",     "EXCLUSIVE", "EXISTS",     "FILE",       "FLOAT",      "FOR",     "FROM",
+    "GRANT",    "GROUP",     "HAVING",     "IDENTIFIED", "IMMEDIATE",  "IN",      "INCREMENT",
+    "INDEX",    "INITIAL",   "INSERT",     "INTEGER",    "INTERSECT",  "INTO",    "IS",
+    "LEVEL",    "LIKE",      "LOCK",       "LONG",       "MAXEXTENTS", "MINUS",   "MODE",
+    "MODIFY",   "NOAUDIT",   "NOCOMPRESS", "NOT",        "NOWAIT",     "NULL",    "NUMBER",
+    "OF",       "OFFLINE",   "ON",         "ONLINE",     "OPTION",     "OR",      "ORDER",
+    "PCTFREE",  "PRIOR",     "PRIVILEGES", "PUBLIC",     "RAW",        "RENAME",  "RESOURCE",
+    "REVOKE",   "ROW",       "ROWID",      "ROWLABEL",   "ROWNUM",     "ROWS",    "SELECT",
+    "SESSION",  "SET",       "SHARE",      "SIZE",       "SMALLINT",   "START",   "SUCCESSFUL",
+    "SYNONYM",  "SYSDATE",   "TABLE",      "THEN",       "TO",         "TRIGGER", "UID",
+    "UNION",    "UNIQUE",    "UPDATE",     "USER",       "VALIDATE",   "VALUES",  "VARCHAR",
+    "VARCHAR2", "VIEW",      "WHENEVER",   "WHERE",      "WITH",
 };
 
 std::string Lower(std::string word) {
@@ -40,9 +44,9 @@ TEST(IsOracleKeyword, EveryReservedWordInAnyCase) {
 }
 
 TEST(IsOracleKeyword, NearMissesAreNoKeywords) {
-  for (const char* text : {"", "SELECTS", "SELEC", " SELECT", "SELECT ", "VARCHAR3", "ROWIDS",
-                           "A", "AAA", "ZZZ", "WITHOUT", "EMP", "SEL ECT", "SELECT\t",
-                           "PRIVILEGESX", "SELECT;", "_SELECT"}) {
+  for (const char* text :
+       {"", "SELECTS", "SELEC", " SELECT", "SELECT ", "VARCHAR3", "ROWIDS", "A", "AAA", "ZZZ",
+        "WITHOUT", "EMP", "SEL ECT", "SELECT\t", "PRIVILEGESX", "SELECT;", "_SELECT"}) {
     EXPECT_EQ(QuorString(text).IsOracleKeyword(), 0) << '"' << text << '"';
   }
   EXPECT_EQ(QuorString("SELECT\0X", 8).IsOracleKeyword(), 1);  // the text ends at its NUL

@@ -76,8 +76,7 @@ TEST(LoadMessage, Utf8File) {
 }
 
 TEST(LoadMessage, FailuresLeaveTheTextAndTheMap) {
-  const char* failing[] = {"NOSUCH", "../mesg/qta", "QTA/..", "", "Q TA", "QTA.msg", "%s",
-                           "Ä"};
+  const char* failing[] = {"NOSUCH", "../mesg/qta", "QTA/..", "", "Q TA", "QTA.msg", "%s", "Ä"};
   for (const char* facility : failing) {
     EXPECT_EQ(Load(42, facility, 1), "<failed: unchanged>") << facility;
     EXPECT_EQ(Entry(facility), nullptr) << facility;

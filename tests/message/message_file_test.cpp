@@ -127,8 +127,8 @@ TEST(MessageFile, NamesAreFoldedToLowerCaseForTheFile) {
 TEST(MessageFile, OpensNothingOutsideTheMessageFolder) {
   TempOracleHome home;
   home.Write("safeus.msg", "00001, 00000, \"found\"\n");
-  const char* names[] = {"../mesg/safe", "./safe", "safe/", "sa fe", "", "safe\n", "s\\afe",
-                         "safe%s", "\xC3\x84"};
+  const char* names[] = {"../mesg/safe", "./safe", "safe/",  "sa fe",   "",
+                         "safe\n",       "s\\afe", "safe%s", "\xC3\x84"};
   for (const char* facility : names) {
     Block block;
     EXPECT_FALSE(block.Open(facility)) << facility;

@@ -86,10 +86,26 @@ TEST_F(MsgDlg, FormatsFilledIn) {
     std::string made;
     std::string want;
   } cases[] = {
-      {[] { QuorMsgDlg d(QuorString("%d of %d"), 3, 7); return TextOf(d); }(), "3 of 7"},
-      {[] { QuorMsgDlg d(QuorString("no conversions")); return TextOf(d); }(), "no conversions"},
-      {[] { QuorMsgDlg d(QuorString("%s|%5.1f"), "x", 2.25); return TextOf(d); }(), "x|  2.2"},
-      {[] { QuorMsgDlg d(QuorString("")); return TextOf(d); }(), ""},
+      {[] {
+         QuorMsgDlg d(QuorString("%d of %d"), 3, 7);
+         return TextOf(d);
+       }(),
+       "3 of 7"},
+      {[] {
+         QuorMsgDlg d(QuorString("no conversions"));
+         return TextOf(d);
+       }(),
+       "no conversions"},
+      {[] {
+         QuorMsgDlg d(QuorString("%s|%5.1f"), "x", 2.25);
+         return TextOf(d);
+       }(),
+       "x|  2.2"},
+      {[] {
+         QuorMsgDlg d(QuorString(""));
+         return TextOf(d);
+       }(),
+       ""},
   };
   for (const auto& c : cases) EXPECT_EQ(c.made, c.want);
 }
@@ -147,8 +163,7 @@ TerminalRun AnswerOnTerminal(unsigned type, const std::string& answer) {
     if (n <= 0) break;
     run.screen.append(buf, static_cast<std::size_t>(n));
     if (!answered && run.screen.find(": ") != std::string::npos) {
-      answered = write(master, answer.data(), answer.size()) ==
-                 static_cast<ssize_t>(answer.size());
+      answered = write(master, answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
     }
   }
   int status = 0;

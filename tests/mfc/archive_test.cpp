@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "mfc_test_util.h"
 #include "test_support.h"
@@ -220,11 +220,17 @@ TEST(CArchive, SmallBufferRoundTrip) {
 
 TEST(CArchive, DestructorWritesAnUnclosedStoringArchive) {
   CMemFile file;
-  { CArchive ar(&file, CArchive::store); ar << CString("kept"); }
+  {
+    CArchive ar(&file, CArchive::store);
+    ar << CString("kept");
+  }
   EXPECT_EQ(Contents(file), Bytes("04 6b657074"));
 
   CMemFile dropped;
-  { CArchive ar(&dropped, CArchive::store | CArchive::bNoFlushOnDelete); ar << CString("x"); }
+  {
+    CArchive ar(&dropped, CArchive::store | CArchive::bNoFlushOnDelete);
+    ar << CString("x");
+  }
   EXPECT_EQ(dropped.GetLength(), 0u);
 }
 

@@ -147,8 +147,8 @@ TEST(CString, ComparisonIsByteOrderUpToTheFirstNul) {
     const char* b;
     int sign;
   } cases[] = {
-      {"abc", "abc", 0}, {"abc", "abd", -1}, {"b", "abc", 1},     {"", "a", -1},
-      {"ab", "abc", -1}, {"A", "a", -1},     {"\xe9", "z", 1},    {"", "", 0},
+      {"abc", "abc", 0}, {"abc", "abd", -1}, {"b", "abc", 1},  {"", "a", -1},
+      {"ab", "abc", -1}, {"A", "a", -1},     {"\xe9", "z", 1}, {"", "", 0},
   };
   for (const auto& c : cases) {
     const CString a(c.a), b(c.b);
@@ -172,10 +172,21 @@ TEST(CString, Find) {
     int got;
     int expected;
   } cases[] = {
-      {s.Find('a'), 0},      {s.Find('c'), 2},      {s.Find('a', 1), 3},  {s.Find('z'), -1},
-      {s.Find('a', 6), -1},  {s.Find('a', 99), -1}, {s.Find('b', -5), 1}, {s.Find('\0'), -1},
-      {s.Find("bc"), 1},     {s.Find("bc", 2), 4},  {s.Find("x"), -1},    {s.Find(""), 0},
-      {s.Find("", 6), 6},    {s.Find("c", 7), -1},  {s.Find(static_cast<const char*>(nullptr)), -1},
+      {s.Find('a'), 0},
+      {s.Find('c'), 2},
+      {s.Find('a', 1), 3},
+      {s.Find('z'), -1},
+      {s.Find('a', 6), -1},
+      {s.Find('a', 99), -1},
+      {s.Find('b', -5), 1},
+      {s.Find('\0'), -1},
+      {s.Find("bc"), 1},
+      {s.Find("bc", 2), 4},
+      {s.Find("x"), -1},
+      {s.Find(""), 0},
+      {s.Find("", 6), 6},
+      {s.Find("c", 7), -1},
+      {s.Find(static_cast<const char*>(nullptr)), -1},
       {CString("ab\0cd", 5).Find('c'), -1},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -253,7 +264,8 @@ TEST(CString, GrowingAByteAtATimeRarelyMoves) {
     void (*grow)(CString&);
   } cases[] = {
       {"+=", [](CString& s) { s += 'g'; }},
-      {"GetBuffer", [](CString& s) {
+      {"GetBuffer",
+       [](CString& s) {
          const int n = s.GetLength();
          s.GetBuffer(n + 1)[n] = 'g';
          s.ReleaseBuffer(n + 1);
@@ -318,8 +330,16 @@ TEST(CString, MemoIsSharedByCopiesAndForgottenByEveryWrite) {
       {"assign in place", [](CString& s) { s = 'x'; }},
       {"append", [](CString& s) { s += "more"; }},
       {"SetAt", [](CString& s) { s.SetAt(0, 'z'); }},
-      {"GetBuffer and release", [](CString& s) { s.GetBuffer(0)[0] = 'z'; s.ReleaseBuffer(); }},
-      {"GetBufferSetLength", [](CString& s) { s.GetBufferSetLength(2); s.ReleaseBuffer(); }},
+      {"GetBuffer and release",
+       [](CString& s) {
+         s.GetBuffer(0)[0] = 'z';
+         s.ReleaseBuffer();
+       }},
+      {"GetBufferSetLength",
+       [](CString& s) {
+         s.GetBufferSetLength(2);
+         s.ReleaseBuffer();
+       }},
       {"Format", [](CString& s) { s.Format("%d", 7); }},
       {"Empty", [](CString& s) { s.Empty(); }},
   };

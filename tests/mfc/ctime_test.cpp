@@ -43,15 +43,15 @@ TEST_F(NewYorkTime, FromLocalParts) {
     std::time_t utc;
     int expected[6];
   } cases[] = {
-      {{2026, 7, 4, 12, 30, 15}, 1783182615, {2026, 7, 4, 12, 30, 15}},       // daylight time
-      {{2026, 1, 15, 12, 0, 0}, 1768496400, {2026, 1, 15, 12, 0, 0}},         // standard time
-      {{2026, 1, 32, 0, 0, 0}, 1769922000, {2026, 2, 1, 0, 0, 0}},            // normalised
+      {{2026, 7, 4, 12, 30, 15}, 1783182615, {2026, 7, 4, 12, 30, 15}},  // daylight time
+      {{2026, 1, 15, 12, 0, 0}, 1768496400, {2026, 1, 15, 12, 0, 0}},    // standard time
+      {{2026, 1, 32, 0, 0, 0}, 1769922000, {2026, 2, 1, 0, 0, 0}},       // normalised
   };
   for (const auto& c : cases) {
     const int* p = c.parts;
     const CTime t(p[0], p[1], p[2], p[3], p[4], p[5]);
     EXPECT_EQ(t.GetTime(), c.utc) << p[0] << "-" << p[1] << "-" << p[2];
-    const int got[6] = {t.GetYear(), t.GetMonth(), t.GetDay(),
+    const int got[6] = {t.GetYear(), t.GetMonth(),  t.GetDay(),
                         t.GetHour(), t.GetMinute(), t.GetSecond()};
     EXPECT_TRUE(std::equal(got, got + 6, c.expected)) << p[0] << "-" << p[1] << "-" << p[2];
   }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "mfc_test_util.h"
 
@@ -91,10 +91,14 @@ TEST(CFileException, CausesOfErrnoValues) {
     int error;
     int cause;
   } cases[] = {
-      {0, CFileException::none},          {ENOENT, CFileException::fileNotFound},
-      {EACCES, CFileException::accessDenied}, {ENOSPC, CFileException::diskFull},
-      {EMFILE, CFileException::tooManyOpenFiles}, {EIO, CFileException::hardIO},
-      {ENOTDIR, CFileException::badPath}, {EXDEV, CFileException::genericException},
+      {0, CFileException::none},
+      {ENOENT, CFileException::fileNotFound},
+      {EACCES, CFileException::accessDenied},
+      {ENOSPC, CFileException::diskFull},
+      {EMFILE, CFileException::tooManyOpenFiles},
+      {EIO, CFileException::hardIO},
+      {ENOTDIR, CFileException::badPath},
+      {EXDEV, CFileException::genericException},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CFileException::OsErrorToException(c.error), c.cause) << c.error;

@@ -44,8 +44,8 @@ TEST(CStringFormat, TheFormatAndArgumentsMayBeTheStringItself) {
 
 TEST(CStringFormat, AFormatThatWouldStoreThroughAnArgumentIsRefused) {
   const char* const formats[] = {
-      "%n", "abc%n", "%hhn", "%hn", "%ln", "%lln", "%jn", "%zn", "%tn", "%-5n", "%05n",
-      "%1$n", "%*n", "%.3n", "%'n", "%In", "%d%n", "%%%n", "%Ln", "%qn",
+      "%n",   "abc%n", "%hhn", "%hn",  "%ln", "%lln", "%jn",  "%zn",  "%tn", "%-5n",
+      "%05n", "%1$n",  "%*n",  "%.3n", "%'n", "%In",  "%d%n", "%%%n", "%Ln", "%qn",
   };
   for (const char* format : formats) {
     CString s("old text");

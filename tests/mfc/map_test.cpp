@@ -45,7 +45,7 @@ TEST(CMapStringToPtr, KeysAreExactAndCaseSensitive) {
     bool found;
     void* value;
   } cases[] = {
-      {"Key", true, P(1)}, {"key", true, P(5)}, {"KEY", true, P(4)}, {"", true, P(3)},
+      {"Key", true, P(1)},   {"key", true, P(5)},     {"KEY", true, P(4)},      {"", true, P(3)},
       {nullptr, true, P(3)}, {"kEy", false, nullptr}, {"Key ", false, nullptr},
   };
   for (const auto& c : cases) {

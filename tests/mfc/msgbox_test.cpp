@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fcntl.h>
 #include <pty.h>
-#include <string>
 #include <unistd.h>
+#include <cstdio>
+#include <string>
 
 #include "mfc_test_util.h"
 
@@ -138,7 +138,7 @@ TEST_F(RedirectedStdin, OnATerminalTheAnswerChoosesTheButton) {
       {"y\n", MB_YESNO, IDYES},
       {"N\n", MB_YESNOCANCEL, IDNO},
       {"\n", MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
-      {"x\n9\nc\n", MB_OKCANCEL, IDCANCEL},  // asks again until it fits
+      {"x\n9\nc\n", MB_OKCANCEL, IDCANCEL},          // asks again until it fits
       {"c\n3\n", MB_CANCELTRYCONTINUE, IDCONTINUE},  // 'c' names two buttons
       {"2\n1\n", MB_OK | MB_HELP, IDOK},             // Help keeps the box open
       {"\x04", MB_YESNOCANCEL, IDCANCEL},            // end of input: Cancel

@@ -75,7 +75,10 @@ TEST(COleDateTime, TimeIsTheAbsoluteFractionRoundedToTheSecond) {
 }
 
 TEST(COleDateTime, ValuesOutsideTheRangeHaveNoParts) {
-  const DATE dates[] = {-657435.0, -1e300, 2958466.0, 2958465.9999999,
+  const DATE dates[] = {-657435.0,
+                        -1e300,
+                        2958466.0,
+                        2958465.9999999,
                         std::numeric_limits<double>::quiet_NaN(),
                         std::numeric_limits<double>::infinity()};
   for (const DATE d : dates) {

@@ -25,7 +25,8 @@ TEST_P(EveryCharset, LeadBitsAgreeWithTheConverter) {
     bool joined = false;
     for (unsigned char t : followers) {
       const std::string tail(3, static_cast<char>(t));
-      const std::string alone = NlsToUtf8(h, std::string(1, static_cast<char>(b))) + NlsToUtf8(h, tail);
+      const std::string alone =
+          NlsToUtf8(h, std::string(1, static_cast<char>(b))) + NlsToUtf8(h, tail);
       joined = joined || NlsToUtf8(h, static_cast<char>(b) + tail) != alone;
     }
     EXPECT_EQ((classes[b] & kNlsLeadMask) != 0, joined) << GetParam() << " byte " << std::hex << b;
@@ -63,16 +64,11 @@ struct ConvertCase {
 
 const ConvertCase kConvertCases[] = {
     // JA16SJIS's converter maps 5C and 7E to yen and overline; the set keeps them ASCII.
-    {"JA16SJIS", "\\~", "5c 7e"},
-    {"JA16SJIS", "ソ表", "83 5c 95 5c"},
-    {"JA16SJISTILDE", "\\~ｱ", "5c 7e b1"},
-    {"JA16EUC", "日ｱ", "c6 fc 8e b1"},
-    {"ZHS16GBK", "中文", "d6 d0 ce c4"},
-    {"ZHS32GB18030", "\xc2\x80😀", "81 30 81 30 94 39 fc 36"},
-    {"ZHT16BIG5", "許", "b3 5c"},
-    {"KO16KSC5601", "가", "b0 a1"},
-    {"WE8MSWIN1252", "é€", "e9 80"},
-    {"UTF8", "😀", "ed a0 bd ed b8 80"},
+    {"JA16SJIS", "\\~", "5c 7e"},          {"JA16SJIS", "ソ表", "83 5c 95 5c"},
+    {"JA16SJISTILDE", "\\~ｱ", "5c 7e b1"}, {"JA16EUC", "日ｱ", "c6 fc 8e b1"},
+    {"ZHS16GBK", "中文", "d6 d0 ce c4"},   {"ZHS32GB18030", "\xc2\x80😀", "81 30 81 30 94 39 fc 36"},
+    {"ZHT16BIG5", "許", "b3 5c"},          {"KO16KSC5601", "가", "b0 a1"},
+    {"WE8MSWIN1252", "é€", "e9 80"},       {"UTF8", "😀", "ed a0 bd ed b8 80"},
     {"AL32UTF8", "😀", "f0 9f 98 80"},
 };
 

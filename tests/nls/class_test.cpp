@@ -25,16 +25,16 @@ const ClassCase kClassCases[] = {
     {"WE8MSWIN1252", "b2", false, false, false},  // superscript two is no decimal digit
     {"WE8MSWIN1252", "80", false, false, false},  // euro sign
     {"WE8MSWIN1252", "5f", false, false, false},
-    {"CL8MSWIN1251", "c6", false, true, false},   // Ж
-    {"WE8ISO8859P1", "85", false, false, true},   // next line
-    {"JA16SJIS", "b1", false, true, false},       // half-width katakana a
-    {"JA16SJIS", "88 9f", false, true, false},    // 亜
-    {"JA16SJIS", "82 4f", true, false, false},    // fullwidth digit zero
-    {"JA16SJIS", "81 40", false, false, true},    // ideographic space
-    {"JA16SJIS", "81 5c", false, false, false},   // a dash
-    {"JA16SJIS", "81", false, false, false},      // a lone lead byte
+    {"CL8MSWIN1251", "c6", false, true, false},  // Ж
+    {"WE8ISO8859P1", "85", false, false, true},  // next line
+    {"JA16SJIS", "b1", false, true, false},      // half-width katakana a
+    {"JA16SJIS", "88 9f", false, true, false},   // 亜
+    {"JA16SJIS", "82 4f", true, false, false},   // fullwidth digit zero
+    {"JA16SJIS", "81 40", false, false, true},   // ideographic space
+    {"JA16SJIS", "81 5c", false, false, false},  // a dash
+    {"JA16SJIS", "81", false, false, false},     // a lone lead byte
     {"AL32UTF8", "e6 97 a5", false, true, false},
-    {"AL32UTF8", "d9 a3", true, false, false},    // Arabic-Indic digit three
+    {"AL32UTF8", "d9 a3", true, false, false},  // Arabic-Indic digit three
     {"AL32UTF8", "e3 80 80", false, false, true},
     {"AL32UTF8", "c3", false, false, false},
     {"ZHS32GB18030", "81 30 81 30", false, false, false},  // U+0080, a control

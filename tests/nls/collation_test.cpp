@@ -82,8 +82,14 @@ TEST(CollationTest, TextsTheCollatorCannotTellApartStayDifferent) {
   lxglo* g = NlsCreateGlobal(h);
   // U+0001 is ignorable to the collator; precomposed and combining accents are canonically
   // equivalent. Equality means equal texts.
-  EXPECT_NE(NlsCompare("a\x01" "b", "ab", h, g), 0);
-  EXPECT_EQ(NlsCompareNoCase("a\x01" "b", 3, "AB", 2, h, g), 0);
+  EXPECT_NE(NlsCompare("a\x01"
+                       "b",
+                       "ab", h, g),
+            0);
+  EXPECT_EQ(NlsCompareNoCase("a\x01"
+                             "b",
+                             3, "AB", 2, h, g),
+            0);
   if (auto pre = quortest::Encode("é"), comb = quortest::Encode("e\xcc\x81"); pre && comb) {
     EXPECT_NE(NlsCompare(pre->c_str(), comb->c_str(), h, g), 0);
     EXPECT_EQ(NlsCompareNoCase(pre->data(), pre->size(), comb->data(), comb->size(), h, g), 0);
@@ -100,13 +106,10 @@ struct BoundedCase {
 
 TEST(CollationTest, BoundedComparesTheCountedBytes) {
   const BoundedCase cases[] = {
-      {"abc", 2, "abd", 2, 0},
-      {"abc", 3, "abd", 3, -1},
-      {"ab", 2, "abc", 3, -1},
-      {"abc", 3, "ab", 2, 1},
+      {"abc", 2, "abd", 2, 0},           {"abc", 3, "abd", 3, -1},
+      {"ab", 2, "abc", 3, -1},           {"abc", 3, "ab", 2, 1},
       {"ab\0zz", 5, "ab", 2, 0},  // the text ends at its NUL
-      {"abc", kNlsNoLimit, "abc", 3, 0},
-      {"abc", 0, "xyz", 0, 0},
+      {"abc", kNlsNoLimit, "abc", 3, 0}, {"abc", 0, "xyz", 0, 0},
       {"x", 1, "xy", kNlsNoLimit, -1},
   };
   for (lxhnd* h : {Handle("AMERICAN_AMERICA"), Handle("GERMAN_GERMANY")}) {
@@ -136,15 +139,10 @@ TEST(CollationTest, LongTextsCompareToTheirLastByte) {
 
 TEST(CollationTest, CaselessIgnoresCaseOnly) {
   const OrderCase cases[] = {
-      {"abc", "ABC", 0},
-      {"größe", "GRÖßE", 0},  // simple case: ß is its own capital
-      {"Äpfel", "äPFEL", 0},
-      {"ΑΒΓ", "αβγ", 0},
-      {"Ёлка", "ёЛКА", 0},
-      {"ＡＢＣ", "ａｂｃ", 0},
-      {"resume", "résumé", -1},  // accents still count
-      {"abc", "ABD", -1},
-      {"ab", "ABC", -1},
+      {"abc", "ABC", 0},       {"größe", "GRÖßE", 0},  // simple case: ß is its own capital
+      {"Äpfel", "äPFEL", 0},   {"ΑΒΓ", "αβγ", 0},        {"Ёлка", "ёЛКА", 0},
+      {"ＡＢＣ", "ａｂｃ", 0}, {"resume", "résumé", -1},  // accents still count
+      {"abc", "ABD", -1},      {"ab", "ABC", -1},
   };
   for (lxhnd* h :
        {Handle("AMERICAN_AMERICA"), Handle("GERMAN_GERMANY"), Handle("RUSSIAN_RUSSIA")}) {
@@ -163,9 +161,8 @@ TEST(CollationTest, CaselessIgnoresCaseOnly) {
   lxhnd* binary = Handle("AMERICAN_AMERICA");
   EXPECT_EQ(NlsCompareNoCase("strasse", 7, "STRASSE", 7, binary, NlsCreateGlobal(binary)), 0);
   if (auto sz = quortest::Encode("straße")) {
-    EXPECT_NE(NlsCompareNoCase(sz->data(), sz->size(), "STRASSE", 7, binary,
-                               NlsCreateGlobal(binary)),
-              0);
+    EXPECT_NE(
+        NlsCompareNoCase(sz->data(), sz->size(), "STRASSE", 7, binary, NlsCreateGlobal(binary)), 0);
   }
 }
 

@@ -21,24 +21,24 @@ void PrintTo(const CountCase& c, std::ostream* os) { *os << c.charset << " [" <<
 const CountCase kCountCases[] = {
     // Shift-JIS: trail bytes 5C '\', 7C '|', 40 '@', 5B '[' belong to their character.
     {"JA16SJIS", "83 5c 95 7c 81 40 83 5b", 4},
-    {"JA16SJIS", "41 b1 df 42", 4},          // half-width kana are single bytes
-    {"JA16SJIS", "81", 1},                   // lone lead byte at the end
-    {"JA16SJIS", "81 20 41", 3},             // lead byte with a bad trail byte
-    {"JA16SJIS", "81 7f 81 fd", 4},          // 7F and FD are no trail bytes
-    {"JA16SJIS", "a0 fd fe ff 80", 5},       // no lead bytes
+    {"JA16SJIS", "41 b1 df 42", 4},     // half-width kana are single bytes
+    {"JA16SJIS", "81", 1},              // lone lead byte at the end
+    {"JA16SJIS", "81 20 41", 3},        // lead byte with a bad trail byte
+    {"JA16SJIS", "81 7f 81 fd", 4},     // 7F and FD are no trail bytes
+    {"JA16SJIS", "a0 fd fe ff 80", 5},  // no lead bytes
     {"JA16SJISTILDE", "82 a0 5c", 2},
     // UTF-8
     {"AL32UTF8", "e6 97 a5 e6 9c ac", 2},
     {"AL32UTF8", "c3 a9 41", 2},
     {"AL32UTF8", "f0 9f 98 80 21", 2},
-    {"AL32UTF8", "e6 97", 2},                // truncated
-    {"AL32UTF8", "80 bf", 2},                // lone continuation bytes
-    {"AL32UTF8", "c0 80 c1 bf", 4},          // overlong two-byte forms
-    {"AL32UTF8", "e0 80 80", 3},             // overlong three-byte form
-    {"AL32UTF8", "ed a0 80", 3},             // surrogate
-    {"AL32UTF8", "f4 90 80 80", 4},          // beyond U+10FFFF
+    {"AL32UTF8", "e6 97", 2},        // truncated
+    {"AL32UTF8", "80 bf", 2},        // lone continuation bytes
+    {"AL32UTF8", "c0 80 c1 bf", 4},  // overlong two-byte forms
+    {"AL32UTF8", "e0 80 80", 3},     // overlong three-byte form
+    {"AL32UTF8", "ed a0 80", 3},     // surrogate
+    {"AL32UTF8", "f4 90 80 80", 4},  // beyond U+10FFFF
     {"AL32UTF8", "f5 80 80 80 ff", 5},
-    {"AL32UTF8", "e2 82 41", 3},             // bad third byte
+    {"AL32UTF8", "e2 82 41", 3},  // bad third byte
     {"AL32UTF8", "f0 9f 98", 3},
     // CESU-8: supplementary characters are two surrogate halves of three bytes.
     {"UTF8", "ed a0 bd ed b8 80", 2},
@@ -48,19 +48,19 @@ const CountCase kCountCases[] = {
     {"ZHS32GB18030", "81 30 81 30", 1},
     {"ZHS32GB18030", "94 39 fc 36 41", 2},
     {"ZHS32GB18030", "d6 d0 81 40", 2},
-    {"ZHS32GB18030", "81 30 81", 3},         // four-byte form cut short
+    {"ZHS32GB18030", "81 30 81", 3},  // four-byte form cut short
     {"ZHS32GB18030", "81 30 41 30", 4},
     {"ZHS32GB18030", "80 ff", 2},
     {"ZHS16GBK", "d6 d0 80 81 40", 3},
-    {"ZHS16GBK", "81 30", 2},                // GBK has no four-byte form
+    {"ZHS16GBK", "81 30", 2},  // GBK has no four-byte form
     // EUC-JP: SS2 and SS3.
     {"JA16EUC", "8f a1 a1 8e b1 c6 fc", 3},
     {"JA16EUC", "8f a1 41", 3},
-    {"JA16EUC", "8e e0", 2},                 // SS2 takes only A1-DF
+    {"JA16EUC", "8e e0", 2},  // SS2 takes only A1-DF
     {"JA16EUCTILDE", "a1 c1 41", 2},
     // Big5 family, UHC, EUC-KR.
     {"ZHT16BIG5", "b3 5c a4 40", 2},
-    {"ZHT16BIG5", "a4 80", 2},               // 80 is no Big5 trail byte
+    {"ZHT16BIG5", "a4 80", 2},  // 80 is no Big5 trail byte
     {"ZHT16MSWIN950", "a4 a4", 1},
     {"ZHT16HKSCS", "88 40 a4 a4", 2},
     {"KO16MSWIN949", "81 41 81 5b b0 a1", 4},
@@ -144,14 +144,15 @@ TEST(Count, AFaultAtEveryOffsetOfALongUtf8Text) {
   lxglo* g = nlstest::Global(h);
   std::string good;
   while (good.size() < 700) good += "a\xc3\xa9\xe6\x97\xa5 \xf0\x9f\x98\x80\xed\x95\x9c";
-  const std::string faults[] = {"\x80", "\xe6\x97", "\xf0\x9f\x98", "\xed\xa0\x80", "\xc1\xbf",
-                                "\xff", std::string(1, '\0'), "\x01"};
+  const std::string faults[] = {"\x80",     "\xe6\x97", "\xf0\x9f\x98",       "\xed\xa0\x80",
+                                "\xc1\xbf", "\xff",     std::string(1, '\0'), "\x01"};
   for (const std::string& fault : faults) {
     for (std::size_t at = 0; at < 520; ++at) {
       std::string text = good;
       text.insert(at, fault);
       nlstest::TailText t(text);
-      ASSERT_EQ(NlsBytesToChars(t.c_str(), t.size(), h, g), nlstest::StepCount(h, t.data(), t.size()))
+      ASSERT_EQ(NlsBytesToChars(t.c_str(), t.size(), h, g),
+                nlstest::StepCount(h, t.data(), t.size()))
           << "fault starting " << int{static_cast<unsigned char>(fault[0])} << " at " << at;
     }
   }
@@ -180,8 +181,10 @@ TEST(Count, ArbitraryBytesAgreeWithStepping) {
       } else {
         // Long well-formed stretches (in UTF-8; other sets read them their own way) with a
         // rare fault, so that faults fall anywhere in and between blocks.
-        const char* good[] = {"a", "\xc3\xa9", "\xe6\x97\xa5", "\xf0\x9f\x98\x80", "\xed\x95\x9c", " "};
-        const char* bad[] = {"\x80", "\xc3", "\xe6\x97", "\xf0\x9f", "\xed\xa0\x80", "\xc0\x80", "\xf5", "\xff"};
+        const char* good[] = {"a", "\xc3\xa9", "\xe6\x97\xa5", "\xf0\x9f\x98\x80", "\xed\x95\x9c",
+                              " "};
+        const char* bad[] = {"\x80",         "\xc3",     "\xe6\x97", "\xf0\x9f",
+                             "\xed\xa0\x80", "\xc0\x80", "\xf5",     "\xff"};
         while (text.size() < 6000) {
           text += next() % (100 * round) == 0 ? bad[next() % std::size(bad)]
                                               : good[next() % std::size(good)];

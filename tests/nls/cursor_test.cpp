@@ -239,8 +239,9 @@ TEST_P(CursorInSet, AdvanceLandsWhereSteppingDoes) {
       NlsCursorOpen(text.data(), text.size(), &c, h, g, 1);
       c.pos = starts[from];
       const std::size_t passed = NlsCursorAdvance(&c, offset, g);
-      const std::size_t k = std::lower_bound(starts.begin(), starts.end(),
-                                             std::min(offset, text.size())) - starts.begin();
+      const std::size_t k =
+          std::lower_bound(starts.begin(), starts.end(), std::min(offset, text.size())) -
+          starts.begin();
       ASSERT_EQ(c.pos, starts[k]) << "offset " << offset << " from " << starts[from];
       ASSERT_EQ(passed, k - from) << "offset " << offset << " from " << starts[from];
     }

@@ -123,10 +123,10 @@ TEST(Find, LongTextsWithFalseCandidatesEverywhere) {
     NlsCursorOpen(t.data(), t.size(), &tc, h, g, 1);
     NlsCursorOpen(nd.data(), nd.size(), &nc, h, g, 1);
     const std::string tail = Hex(c.tail), needle = Hex(c.needle);
-    const long expected =
-        tail.size() >= needle.size() && tail.compare(tail.size() - needle.size(), needle.size(), needle) == 0
-            ? static_cast<long>(text.size() - needle.size())
-            : -1;
+    const long expected = tail.size() >= needle.size() && tail.compare(tail.size() - needle.size(),
+                                                                       needle.size(), needle) == 0
+                              ? static_cast<long>(text.size() - needle.size())
+                              : -1;
     EXPECT_EQ(NlsCursorFind(&tc, kNlsNoLimit, &nc, kNlsNoLimit, g), expected) << c.charset;
     (void)prefix;
   }
@@ -140,8 +140,8 @@ TEST(Find, SuccessiveSearchesFindEveryOccurrence) {
   std::string text;
   for (int i = 0; i < 100000; ++i) text += Hex("41 83 5c");
   nlstest::TailText t(text, true);
-  for (const auto& [needle, expected] : {std::pair{"41", 100000}, {"5c", 0}, {"5c 41", 0},
-                                         {"41 83 5c 41", 99999}}) {
+  for (const auto& [needle, expected] :
+       {std::pair{"41", 100000}, {"5c", 0}, {"5c 41", 0}, {"41 83 5c 41", 99999}}) {
     nlstest::TailText nd(Hex(needle));
     NlsCursor tc, nc;
     NlsCursorOpen(t.data(), kNlsNoLimit, &tc, h, g, 1);
@@ -173,9 +173,9 @@ const AnyOfCase kAnyOfCases[] = {
     {"WE8MSWIN1252", "61 62 63", "62", 1},
     {"WE8MSWIN1252", "61 62 63", "64", -1},
     {"JA16SJIS", "41 83 5c", "83 5c", 1},
-    {"JA16SJIS", "41 83 5c", "5c", -1},   // 5C in the set is a trail byte
+    {"JA16SJIS", "41 83 5c", "5c", -1},  // 5C in the set is a trail byte
     {"JA16SJIS", "41 83 5c 5c", "5c", 3},
-    {"JA16SJIS", "83 41", "83 5c", -1},   // same lead byte, other character
+    {"JA16SJIS", "83 41", "83 5c", -1},  // same lead byte, other character
     {"AL32UTF8", "c3 a9 c3 a8", "c3 a8", 2},
     {"AL32UTF8", "c3 a9", "c3", -1},
     {"ZHS32GB18030", "81 30 81 30 30", "30", 4},

@@ -1,8 +1,8 @@
 // Resolving NLS_LANG and NLS_SORT to a language handle, and the language texts.
 #include <algorithm>
 #include <cstdlib>
-#include <ostream>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -33,14 +33,14 @@ const LangCase kLangCases[] = {
      "en_US", nullptr},
     {"SIMPLIFIED CHINESE_CHINA.ZHS16GBK", "SIMPLIFIED CHINESE", "CHINA", "ZHS16GBK", "BINARY",
      "zhs", "zh_CN", nullptr},
-    {"ENGLISH_UNITED KINGDOM.WE8ISO8859P15", "ENGLISH", "UNITED KINGDOM", "WE8ISO8859P15",
-     "BINARY", "gb", "en_GB", nullptr},
-    {"TRADITIONAL CHINESE_TAIWAN.ZHT16MSWIN950", "TRADITIONAL CHINESE", "TAIWAN",
-     "ZHT16MSWIN950", "BINARY", "zht", "zh_TW", nullptr},
+    {"ENGLISH_UNITED KINGDOM.WE8ISO8859P15", "ENGLISH", "UNITED KINGDOM", "WE8ISO8859P15", "BINARY",
+     "gb", "en_GB", nullptr},
+    {"TRADITIONAL CHINESE_TAIWAN.ZHT16MSWIN950", "TRADITIONAL CHINESE", "TAIWAN", "ZHT16MSWIN950",
+     "BINARY", "zht", "zh_TW", nullptr},
     {"german_germany.we8iso8859p1", "GERMAN", "GERMANY", "WE8ISO8859P1", "GERMAN", "d", "de_DE",
      nullptr},
-    {" French _ France . WE8MSWIN1252 ", "FRENCH", "FRANCE", "WE8MSWIN1252", "FRENCH", "f",
-     "fr_FR", nullptr},
+    {" French _ France . WE8MSWIN1252 ", "FRENCH", "FRANCE", "WE8MSWIN1252", "FRENCH", "f", "fr_FR",
+     nullptr},
     {"JAPANESE", "JAPANESE", "JAPAN", "AL32UTF8", "BINARY", "ja", "ja_JP", nullptr},
     {"JAPANESE_.JA16SJIS", "JAPANESE", "JAPAN", "JA16SJIS", "BINARY", "ja", "ja_JP", nullptr},
     {"_JAPAN", "AMERICAN", "JAPAN", "AL32UTF8", "BINARY", "us", "en_JP", nullptr},
@@ -48,29 +48,28 @@ const LangCase kLangCases[] = {
     {"GERMAN_AMERICA", "GERMAN", "AMERICA", "AL32UTF8", "GERMAN", "d", "de_US", nullptr},
     {"SIMPLIFIED CHINESE_TAIWAN", "SIMPLIFIED CHINESE", "TAIWAN", "AL32UTF8", "BINARY", "zhs",
      "zh_Hans_TW", nullptr},
-    {"TURKISH_TURKEY.TR8MSWIN1254", "TURKISH", "TURKEY", "TR8MSWIN1254", "TURKISH", "tr",
-     "tr_TR", nullptr},
-    {"BRAZILIAN PORTUGUESE_BRAZIL.WE8MSWIN1252", "BRAZILIAN PORTUGUESE", "BRAZIL",
-     "WE8MSWIN1252", "WEST_EUROPEAN", "ptb", "pt_BR", nullptr},
+    {"TURKISH_TURKEY.TR8MSWIN1254", "TURKISH", "TURKEY", "TR8MSWIN1254", "TURKISH", "tr", "tr_TR",
+     nullptr},
+    {"BRAZILIAN PORTUGUESE_BRAZIL.WE8MSWIN1252", "BRAZILIAN PORTUGUESE", "BRAZIL", "WE8MSWIN1252",
+     "WEST_EUROPEAN", "ptb", "pt_BR", nullptr},
     {"ITALIAN_ITALY", "ITALIAN", "ITALY", "AL32UTF8", "WEST_EUROPEAN", "i", "it_IT", nullptr},
     {"SPANISH_SPAIN", "SPANISH", "SPAIN", "AL32UTF8", "SPANISH", "e", "es_ES", nullptr},
     {"KOREAN_KOREA.KO16MSWIN949", "KOREAN", "KOREA", "KO16MSWIN949", "BINARY", "ko", "ko_KR",
      nullptr},
-    {"RUSSIAN_RUSSIA.CL8MSWIN1251", "RUSSIAN", "RUSSIA", "CL8MSWIN1251", "RUSSIAN", "ru",
-     "ru_RU", nullptr},
+    {"RUSSIAN_RUSSIA.CL8MSWIN1251", "RUSSIAN", "RUSSIA", "CL8MSWIN1251", "RUSSIAN", "ru", "ru_RU",
+     nullptr},
     // Unknown parts: reported, then the default of that part.
     {"KLINGON_AMERICA.AL32UTF8", "AMERICAN", "AMERICA", "AL32UTF8", "BINARY", "us", "en_US",
      "KLINGON"},
-    {"GERMAN_ATLANTIS.WE8MSWIN1252", "GERMAN", "GERMANY", "WE8MSWIN1252", "GERMAN", "d",
-     "de_DE", "ATLANTIS"},
+    {"GERMAN_ATLANTIS.WE8MSWIN1252", "GERMAN", "GERMANY", "WE8MSWIN1252", "GERMAN", "d", "de_DE",
+     "ATLANTIS"},
     {"AMERICAN_AMERICA.WE8EBCDIC37", "AMERICAN", "AMERICA", "AL32UTF8", "BINARY", "us", "en_US",
      "WE8EBCDIC37"},
     {"AMERICAN_AMERICA.AL32UTF8.X", "AMERICAN", "AMERICA", "AL32UTF8", "BINARY", "us", "en_US",
      "AL32UTF8.X"},
     {"SIMPLIFIEDCHINESE_CHINA", "AMERICAN", "CHINA", "AL32UTF8", "BINARY", "us", "en_CN",
      "SIMPLIFIEDCHINESE"},
-    {"\x1b[31m_\x01.\xff", "AMERICAN", "AMERICA", "AL32UTF8", "BINARY", "us", "en_US",
-     "?[31M", 3},
+    {"\x1b[31m_\x01.\xff", "AMERICAN", "AMERICA", "AL32UTF8", "BINARY", "us", "en_US", "?[31M", 3},
 };
 
 class LanguageTest : public testing::TestWithParam<LangCase> {};
@@ -167,12 +166,12 @@ struct TextCase {
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.territory; }
 
 const TextCase kTextCases[] = {
-    {"AMERICA", "DD-MON-RR", "HH.MI.SS AM"},     {"UNITED KINGDOM", "DD-MON-RR", "HH24:MI:SS"},
-    {"GERMANY", "DD.MM.RR", "HH24:MI:SS"},       {"FRANCE", "DD/MM/RR", "HH24:MI:SS"},
-    {"SPAIN", "DD/MM/RR", "HH24:MI:SS"},         {"ITALY", "DD-MON-RR", "HH24:MI:SS"},
-    {"JAPAN", "RR-MM-DD", "HH24:MI:SS"},         {"CHINA", "DD-MON-RR", "HH.MI.SS AM"},
-    {"TAIWAN", "DD-MON-RR", "HH.MI.SS AM"},      {"KOREA", "RR/MM/DD", "HH.MI.SS AM"},
-    {"TURKEY", "DD/MM/RRRR", "HH24:MI:SS"},      {"RUSSIA", "DD.MM.RR", "HH24:MI:SS"},
+    {"AMERICA", "DD-MON-RR", "HH.MI.SS AM"}, {"UNITED KINGDOM", "DD-MON-RR", "HH24:MI:SS"},
+    {"GERMANY", "DD.MM.RR", "HH24:MI:SS"},   {"FRANCE", "DD/MM/RR", "HH24:MI:SS"},
+    {"SPAIN", "DD/MM/RR", "HH24:MI:SS"},     {"ITALY", "DD-MON-RR", "HH24:MI:SS"},
+    {"JAPAN", "RR-MM-DD", "HH24:MI:SS"},     {"CHINA", "DD-MON-RR", "HH.MI.SS AM"},
+    {"TAIWAN", "DD-MON-RR", "HH.MI.SS AM"},  {"KOREA", "RR/MM/DD", "HH.MI.SS AM"},
+    {"TURKEY", "DD/MM/RRRR", "HH24:MI:SS"},  {"RUSSIA", "DD.MM.RR", "HH24:MI:SS"},
     {"BRAZIL", "DD/MM/RR", "HH24:MI:SS"},
 };
 

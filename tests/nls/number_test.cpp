@@ -75,15 +75,9 @@ struct FormatCase {
 void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.number << " width " << c.width; }
 
 const FormatCase kFormatCases[] = {
-    {42, 5, 256, "00042"},
-    {0, 5, 256, "00000"},
-    {123456, 5, 256, "123456"},
-    {7, 0, 256, "7"},
-    {7, -3, 256, "7"},
-    {ULONG_MAX, 1, 256, "18446744073709551615"},
-    {42, 5, 5, "00042"},
-    {42, 5, 4, nullptr},
-    {42, 1000, 256, nullptr},
+    {42, 5, 256, "00042"}, {0, 5, 256, "00000"}, {123456, 5, 256, "123456"},
+    {7, 0, 256, "7"},      {7, -3, 256, "7"},    {ULONG_MAX, 1, 256, "18446744073709551615"},
+    {42, 5, 5, "00042"},   {42, 5, 4, nullptr},  {42, 1000, 256, nullptr},
 };
 
 class FormatTest : public testing::TestWithParam<FormatCase> {};

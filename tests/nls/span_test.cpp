@@ -40,9 +40,9 @@ std::string LongText(lxhnd* h, bool withFaults) {
 
 // Arbitrary bytes from those that lead, trail or continue sequences in some set.
 std::string ArbitraryText(std::uint32_t seed) {
-  const unsigned char alphabet[] = {0x20, 0x40, 0x41, 0x5c, 0x7f, 0x80, 0x81, 0x8e, 0x8f, 0x9f,
-                                    0xa0, 0xa1, 0xbf, 0xc0, 0xc3, 0xdf, 0xe0, 0xe6, 0xed, 0xf0,
-                                    0xf4, 0xf5, 0xfc, 0xff, 0x97, 0x30, 0x39};
+  const unsigned char alphabet[] = {0x20, 0x40, 0x41, 0x5c, 0x7f, 0x80, 0x81, 0x8e, 0x8f,
+                                    0x9f, 0xa0, 0xa1, 0xbf, 0xc0, 0xc3, 0xdf, 0xe0, 0xe6,
+                                    0xed, 0xf0, 0xf4, 0xf5, 0xfc, 0xff, 0x97, 0x30, 0x39};
   auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
   std::string text;
   while (text.size() < 5000) {
@@ -133,8 +133,8 @@ TEST(Span, SkipKeepsToTheCursorsLimit) {
     for (std::size_t limit : {bytes.size() / 3, bytes.size() / 3 + 1, bytes.size() / 3 + 2}) {
       const std::vector<std::size_t> offsets = StepOffsets(h, text.data(), limit);
       const std::size_t chars = offsets.size() - 1;
-      for (std::size_t n : {std::size_t{1}, std::size_t{100}, chars / 2, chars - 1, chars,
-                            chars + 1, 2 * chars}) {
+      for (std::size_t n :
+           {std::size_t{1}, std::size_t{100}, chars / 2, chars - 1, chars, chars + 1, 2 * chars}) {
         NlsCursor c;
         NlsCursorOpen(text.data(), limit, &c, h, g, 1);
         NlsErrorWord(g) = 0;

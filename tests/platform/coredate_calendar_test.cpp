@@ -77,7 +77,7 @@ TEST(CoreDateCalendar, LeapYearsJulianBeforeGregorianAfter) {
   const struct {
     int year;
     bool leap;
-  } cases[] = {{-4712, true}, {-4709, false}, {-4, true}, {-1, false}, {4, true},
+  } cases[] = {{-4712, true}, {-4709, false}, {-4, true},    {-1, false},  {4, true},
                {1100, true},  {1500, true},   {1582, false}, {1600, true}, {1700, false},
                {1900, false}, {2000, true},   {2023, false}, {2024, true}, {9996, true}};
   for (const auto& c : cases) {
@@ -99,8 +99,8 @@ TEST(CoreDateCalendar, OctoberFifteenthFollowsOctoberFourth1582) {
     EXPECT_EQ(Render(d, "DD", gap).rfind("<raised", 0), 0u) << day;
     // Parsing moves a missing day to the first Gregorian day, keeping the time.
     int code = 0;
-    const ldxg parsed = Parse(d, "YYYY-MM-DD HH24:MI", "1582-10-" + std::to_string(day) + " 11:12",
-                              kRef, &code);
+    const ldxg parsed =
+        Parse(d, "YYYY-MM-DD HH24:MI", "1582-10-" + std::to_string(day) + " 11:12", kRef, &code);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Show(parsed), Show(Record(1582, 10, 15, 11, 12)));
   }
@@ -134,9 +134,9 @@ TEST(CoreDateCalendar, CheckNamesTheFirstFault) {
 
 TEST(CoreDateCalendar, CompareOrdersByEveryField) {
   const ldxg base = Record(2024, 3, 15, 10, 20, 30);
-  const ldxg later[] = {Record(2025, 1, 1),           Record(2024, 4, 1),
-                        Record(2024, 3, 16),          Record(2024, 3, 15, 11),
-                        Record(2024, 3, 15, 10, 21),  Record(2024, 3, 15, 10, 20, 31)};
+  const ldxg later[] = {Record(2025, 1, 1),          Record(2024, 4, 1),
+                        Record(2024, 3, 16),         Record(2024, 3, 15, 11),
+                        Record(2024, 3, 15, 10, 21), Record(2024, 3, 15, 10, 20, 31)};
   for (const ldxg& l : later) {
     EXPECT_LT(CoreDateCompare(&base, &l), 0) << Show(l);
     EXPECT_GT(CoreDateCompare(&l, &base), 0) << Show(l);

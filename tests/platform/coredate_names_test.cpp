@@ -63,7 +63,8 @@ TEST(CoreDateNames, GermanNamesWhereTheSetHoldsThem) {
 }
 
 TEST(CoreDateNames, GermanNamesParseInAnyCase) {
-  if (!EncodeAll({"MÄRZ", "märz", "Mär"})) GTEST_SKIP() << "no German names in " << quortest::Charset();
+  if (!EncodeAll({"MÄRZ", "märz", "Mär"}))
+    GTEST_SKIP() << "no German names in " << quortest::Charset();
   ldxx* d = Context("GERMAN_GERMANY");
   const struct {
     const char* format;
@@ -95,8 +96,7 @@ TEST(CoreDateNames, JapaneseNamesWhereTheSetHoldsThem) {
   EXPECT_EQ(Render(d, "MON FMMONTH DY DAY", kTuesday), (*japanese)[0]);
   EXPECT_EQ(Render(d, "AM", kTuesday) + " " + Render(d, "PM", Record(2024, 3, 5, 19)),
             (*japanese)[1]);
-  EXPECT_EQ(Render(d, "AD", kTuesday) + " " + Render(d, "AD", Record(-44, 3, 15)),
-            (*japanese)[2]);
+  EXPECT_EQ(Render(d, "AD", kTuesday) + " " + Render(d, "AD", Record(-44, 3, 15)), (*japanese)[2]);
   EXPECT_EQ(Render(d, "MONTH\"|\"", Record(2024, 12, 1)), (*japanese)[4] + "|");
   int code = 0;
   EXPECT_EQ(Show(Parse(d, "YYYY-MON-DD", (*japanese)[3], kRef, &code)), Show(Record(2024, 3, 5)));

@@ -155,13 +155,13 @@ TEST(CoreDateParse, InputFormatsWithUnknownRepeatedOrConflictingElementsRaise) {
     const char* format;
     int code;
   } cases[] = {
-      {"XYZ", 1821},        {"DD@MM", 1821},       {"\"open", 1821},      {"DD-DD", 1810},
-      {"MON MM", 1810},     {"DY D", 1810},        {"HH HH12", 1810},     {"YYYY RR", 1812},
-      {"Y,YYY YY", 1812},   {"HH24 AM", 1818},     {"HH24 HH", 1818},     {"SYYYY BC", 1819},
-      {"SSSSS HH24", 1836}, {"SSSSS MI", 1836},    {"J YYYY", 1811},      {"J DD", 1811},
-      {"DDD MM", 1811},     {"DDD DD", 1811},      {"Q", 1820},           {"WW", 1820},
-      {"W", 1820},          {"IW", 1820},          {"CC", 1820},          {"SCC", 1820},
-      {"DDTH", 1820},       {"DDSP", 1820},        {"YYYYSPTH", 1820},
+      {"XYZ", 1821},        {"DD@MM", 1821},    {"\"open", 1821},   {"DD-DD", 1810},
+      {"MON MM", 1810},     {"DY D", 1810},     {"HH HH12", 1810},  {"YYYY RR", 1812},
+      {"Y,YYY YY", 1812},   {"HH24 AM", 1818},  {"HH24 HH", 1818},  {"SYYYY BC", 1819},
+      {"SSSSS HH24", 1836}, {"SSSSS MI", 1836}, {"J YYYY", 1811},   {"J DD", 1811},
+      {"DDD MM", 1811},     {"DDD DD", 1811},   {"Q", 1820},        {"WW", 1820},
+      {"W", 1820},          {"IW", 1820},       {"CC", 1820},       {"SCC", 1820},
+      {"DDTH", 1820},       {"DDSP", 1820},     {"YYYYSPTH", 1820},
   };
   ldxx* d = American();
   for (const auto& c : cases) {
@@ -186,9 +186,9 @@ TEST(CoreDateParse, OutputFormatsWithUnknownElementsRaise) {
 
 // Any bytes, in any set: a text either gives a valid date or raises and changes nothing.
 TEST(CoreDateParse, AnyBytesGiveAValidDateOrRaise) {
-  const char* const formats[] = {"DD-MON-RR HH.MI.SS AM", "YYYY-MM-DD HH24:MI:SS", "J",
-                                 "FXDD/MM/YYYY", "DY DD MONTH SYYYY B.C.", "RM RRRR DDD",
-                                 "Y,YYY \"x\" SSSSS", "MM DD YYYY HH24 MI SS"};
+  const char* const formats[] = {"DD-MON-RR HH.MI.SS AM", "YYYY-MM-DD HH24:MI:SS",  "J",
+                                 "FXDD/MM/YYYY",          "DY DD MONTH SYYYY B.C.", "RM RRRR DDD",
+                                 "Y,YYY \"x\" SSSSS",     "MM DD YYYY HH24 MI SS"};
   const char kAlphabet[] = "0123456789-/.,:; AMPJanmarDECpm\x81\x82\xa0\xe3\xff\"x";
   ldxx* d = American();
   const ldxg sentinel = Record(1999, 9, 9);

@@ -68,13 +68,13 @@ TEST(CoreDateTrap, FailuresWithoutATrapChangeNothing) {
 // text: each must compile into a buffer of exactly the size its callers give it.
 std::string RandomFormat(std::mt19937& rng, bool input, std::size_t maxBytes) {
   static const char* const kInput[] = {
-      "SYYYY", "Y,YYY", "YYYY", "YYY", "YY",  "Y",   "RRRR", "RR",    "MONTH", "MON",
-      "MM",    "RM",    "DDD",  "DD",  "DAY", "DY",  "D",    "HH24",  "HH12",  "HH",
-      "MI",    "SS",    "SSSSS", "A.M.", "PM", "B.C.", "AD", "J",     "FM",    "FX"};
-  static const char* const kOutputOnly[] = {"Q", "WW", "W", "IW", "CC", "SCC", "DDTH",
-                                            "DDSP", "DDSPTH", "JTHSP", "YYYYSP", "HH24TH"};
-  static const char* const kOther[] = {"-", "/", ",", ".", ";", ":", " ", "\"\"", "\"x\"",
-                                       "\"text\""};
+      "SYYYY", "Y,YYY", "YYYY",  "YYY",  "YY",  "Y",    "RRRR", "RR",   "MONTH", "MON",
+      "MM",    "RM",    "DDD",   "DD",   "DAY", "DY",   "D",    "HH24", "HH12",  "HH",
+      "MI",    "SS",    "SSSSS", "A.M.", "PM",  "B.C.", "AD",   "J",    "FM",    "FX"};
+  static const char* const kOutputOnly[] = {"Q",    "WW",   "W",      "IW",    "CC",     "SCC",
+                                            "DDTH", "DDSP", "DDSPTH", "JTHSP", "YYYYSP", "HH24TH"};
+  static const char* const kOther[] = {"-", "/", ",",    ".",     ";",
+                                       ":", " ", "\"\"", "\"x\"", "\"text\""};
   std::string f;
   for (int tries = 0; tries < 40; ++tries) {
     std::string piece;
@@ -122,8 +122,13 @@ TEST(CoreDateTrap, CompiledFormsFitTheirCallersBuffer) {
   EXPECT_GT(valid[0], 200);
   EXPECT_GT(valid[1], 200);
   // The densest forms: one-byte elements, punctuation, empty and long quoted texts.
-  const std::string dense[] = {"J", "D-D-D-D-D-D-D-D-D-D-D", "\"\"\"\"\"\"", "\"a\"", ",.;:-/ ",
-                               "DDTHDDTHDDTHDDTHDDTH", "\"" + std::string(1000, 'q') + "\"",
+  const std::string dense[] = {"J",
+                               "D-D-D-D-D-D-D-D-D-D-D",
+                               "\"\"\"\"\"\"",
+                               "\"a\"",
+                               ",.;:-/ ",
+                               "DDTHDDTHDDTHDDTHDDTH",
+                               "\"" + std::string(1000, 'q') + "\"",
                                "FMFXFMFXFMFX"};
   for (const std::string& format : dense) {
     std::vector<unsigned char> buf(CompiledSize(format.size()));
@@ -161,8 +166,7 @@ TEST(CoreDateTrap, RenderingNeverPassesItsBuffer) {
   const std::string full = "September 21ST, 2024 at 8:5";
   for (std::size_t size = 1; size <= full.size() + 2; ++size) {
     std::vector<char> out(size, '#');  // exactly size bytes, so that ASan sees any overrun
-    const int code =
-        Trapped([&] { CoreDateToText(d, out.data(), size, &date, compiled.data()); });
+    const int code = Trapped([&] { CoreDateToText(d, out.data(), size, &date, compiled.data()); });
     if (size > full.size()) {
       EXPECT_EQ(code, 0);
       EXPECT_EQ(std::string(out.data()), full);

@@ -34,8 +34,7 @@ TEST(BeforeInit, CharacterAwareCoreOperationsAssertAndGiveNeutralResults) {
     std::string expected;
   } cases[] = {
       {"GetLength", [](const QuorString& x) { return std::to_string(x.GetLength()); }, "0"},
-      {"GetByteLength", [](const QuorString& x) { return std::to_string(x.GetByteLength()); },
-       "0"},
+      {"GetByteLength", [](const QuorString& x) { return std::to_string(x.GetByteLength()); }, "0"},
       {"joining constructor",
        [](const QuorString&) { return std::string(QuorString("ab", "cd").GetString()); }, ""},
       {"operator+", [](const QuorString& x) { return std::string((x + "d").GetString()); }, ""},

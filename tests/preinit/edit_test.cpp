@@ -44,25 +44,31 @@ TEST(BeforeInit, EditingAndIdentifierOperationsAssertOnceAndGiveNeutralResults) 
       {"TrimRight", [] { return After(" a ", [](QuorString& s) { s.TrimRight(); }); }, " a "},
       {"TrimLeft", [] { return After(" a ", [](QuorString& s) { s.TrimLeft(); }); }, " a "},
       {"StripCharacter",
-       [] { return Into("a,b", [](const QuorString& s, QuorString& t) { s.StripCharacter(',', t); }); },
+       [] {
+         return Into("a,b", [](const QuorString& s, QuorString& t) { s.StripCharacter(',', t); });
+       },
        "target"},
       {"StripCharacter returning", [] { return Text(QuorString("a,b").StripCharacter(',')); }, ""},
-      {"RemoveCharacter", [] { return After("a,b", [](QuorString& s) { s.RemoveCharacter(','); }); },
-       "a,b"},
+      {"RemoveCharacter",
+       [] { return After("a,b", [](QuorString& s) { s.RemoveCharacter(','); }); }, "a,b"},
       {"InsertCharacter",
        [] {
-         return Into("a'b", [](const QuorString& s, QuorString& t) { s.InsertCharacter('\'', '\'', t, 0); });
+         return Into("a'b", [](const QuorString& s, QuorString& t) {
+           s.InsertCharacter('\'', '\'', t, 0);
+         });
        },
        "target"},
       {"InsertCharacter returning",
        [] { return Text(QuorString("a'b").InsertCharacter('\'', '\'', 0)); }, ""},
       {"AddCharacter",
        [] { return After("a'b", [](QuorString& s) { s.AddCharacter('\'', '\'', 0); }); }, "a'b"},
-      {"StripCR", [] { return Into("a\r\n", [](const QuorString& s, QuorString& t) { s.StripCR(t); }); },
+      {"StripCR",
+       [] { return Into("a\r\n", [](const QuorString& s, QuorString& t) { s.StripCR(t); }); },
        "target"},
       {"StripCR returning", [] { return Text(QuorString("a\r\n").StripCR()); }, ""},
       {"RemoveCR", [] { return After("a\r\n", [](QuorString& s) { s.RemoveCR(); }); }, "a\r\n"},
-      {"InsertCR", [] { return Into("a\n", [](const QuorString& s, QuorString& t) { s.InsertCR(t); }); },
+      {"InsertCR",
+       [] { return Into("a\n", [](const QuorString& s, QuorString& t) { s.InsertCR(t); }); },
        "target"},
       {"InsertCR returning", [] { return Text(QuorString("a\n").InsertCR()); }, ""},
       {"AddCR", [] { return After("a\n", [](QuorString& s) { s.AddCR(); }); }, "a\n"},
@@ -154,4 +160,3 @@ TEST(BeforeInit, SingleByteQueryHasNoLanguageToAskAndSaysNo) {
 }
 
 }  // namespace
-

@@ -23,13 +23,13 @@ struct Answers {
 };
 
 std::ostream& operator<<(std::ostream& os, const Answers& a) {
-  return os << "== " << a.eq << ", != " << a.ne << ", < " << a.lt << ", > " << a.gt << ", <= "
-            << a.le << ", >= " << a.ge;
+  return os << "== " << a.eq << ", != " << a.ne << ", < " << a.lt << ", > " << a.gt
+            << ", <= " << a.le << ", >= " << a.ge;
 }
 
 template <class A, class B>
 Answers Ask(const A& a, const B& b) {
-  return {a == b, a != b, a < b, a > b, a <= b, a >= b};
+  return {a == b, a != b, a<b, a> b, a <= b, a >= b};
 }
 
 constexpr Answers kEqual{1, 0, 0, 0, 1, 1};
@@ -46,9 +46,10 @@ TEST(Compare, EveryOperandFormAgrees) {
     const char* right;
     Answers expected;
   } cases[] = {
-      {"", "", kBothEmpty}, {"", "a", kOneEmpty}, {"a", "", kOneEmpty}, {"a", "b", kBefore},
-      {"b", "a", kAfter},   {"abc", "abc", kEqual}, {"ab", "abc", kBefore},
-      {"日本", "日本語", kBefore}, {"日本語", "日本語", kEqual}, {"aé", "aé", kEqual},
+      {"", "", kBothEmpty},   {"", "a", kOneEmpty},        {"a", "", kOneEmpty},
+      {"a", "b", kBefore},    {"b", "a", kAfter},          {"abc", "abc", kEqual},
+      {"ab", "abc", kBefore}, {"日本", "日本語", kBefore}, {"日本語", "日本語", kEqual},
+      {"aé", "aé", kEqual},
   };
   for (const Case& c : cases) {
     std::string left, right;
@@ -77,9 +78,8 @@ TEST(Compare, NullAndBlankPointers) {
     Answers answers;
     Answers expected;
   } cases[] = {
-      {Ask(empty, null), kBothEmpty}, {Ask(null, empty), kBothEmpty},
-      {Ask(empty, ""), kBothEmpty},   {Ask("", empty), kBothEmpty},
-      {Ask(a, null), kOneEmpty},      {Ask(null, a), kOneEmpty},
+      {Ask(empty, null), kBothEmpty}, {Ask(null, empty), kBothEmpty}, {Ask(empty, ""), kBothEmpty},
+      {Ask("", empty), kBothEmpty},   {Ask(a, null), kOneEmpty},      {Ask(null, a), kOneEmpty},
       {Ask(a, ""), kAfter},           {Ask("", a), kBefore},
   };
   for (const Case& c : cases) EXPECT_EQ(c.answers, c.expected);
@@ -118,10 +118,13 @@ TEST(Compare, CompareAndCompareNoCase) {
     int compare;    // a sign
     int noCase;     // a sign
   } cases[] = {
-      {"", "(null)", 0, 0}, {"", "", 0, 0},        {"", "a", -1, -1},  {"a", "(null)", 1, 1},
-      {"a", "b", -1, -1},   {"b", "a", 1, 1},      {"abc", "abc", 0, 0}, {"abc", "ABC", 1, 0},
-      {"abc", "ABD", 1, -1}, {"a", "", 1, 1},      {"日本語", "日本語", 0, 0},
-      {"日本", "日本語", -1, -1}, {"é", "É", 1, 0},  {"é", "e", 1, 1},
+      {"", "(null)", 0, 0},       {"", "", 0, 0},
+      {"", "a", -1, -1},          {"a", "(null)", 1, 1},
+      {"a", "b", -1, -1},         {"b", "a", 1, 1},
+      {"abc", "abc", 0, 0},       {"abc", "ABC", 1, 0},
+      {"abc", "ABD", 1, -1},      {"a", "", 1, 1},
+      {"日本語", "日本語", 0, 0}, {"日本", "日本語", -1, -1},
+      {"é", "É", 1, 0},           {"é", "e", 1, 1},
   };
   auto sign = [](int v) { return (v > 0) - (v < 0); };
   for (const Case& c : cases) {

@@ -38,12 +38,22 @@ struct PieceCase {
 
 TEST(Extraction, Mid) {
   const PieceCase cases[] = {
-      {"abcdef", 2, 3, "cde"},     {"abcdef", 2, 100, "cdef"},   {"abcdef", -3, 2, "ab"},
-      {"abcdef", 2, 0, ""},        {"abcdef", 5, 1, "f"},        {"abcdef", 6, 1, kUntouched},
-      {"abcdef", 2, -1, kUntouched}, {"abcdef", 0, INT_MAX, "abcdef"},
-      {"abcdef", INT_MAX, 1, kUntouched}, {"", 0, 1, kUntouched},
-      {"aéb", 1, 1, "é"},          {kTrap, 2, 3, "藹|\\"},       {kTrap, 0, 2, "觸榎"},
-      {"日本語", 1, 5, "本語"},     {"日本語", 3, 1, kUntouched}, {"😀6😀", 1, 2, "6😀"},
+      {"abcdef", 2, 3, "cde"},
+      {"abcdef", 2, 100, "cdef"},
+      {"abcdef", -3, 2, "ab"},
+      {"abcdef", 2, 0, ""},
+      {"abcdef", 5, 1, "f"},
+      {"abcdef", 6, 1, kUntouched},
+      {"abcdef", 2, -1, kUntouched},
+      {"abcdef", 0, INT_MAX, "abcdef"},
+      {"abcdef", INT_MAX, 1, kUntouched},
+      {"", 0, 1, kUntouched},
+      {"aéb", 1, 1, "é"},
+      {kTrap, 2, 3, "藹|\\"},
+      {kTrap, 0, 2, "觸榎"},
+      {"日本語", 1, 5, "本語"},
+      {"日本語", 3, 1, kUntouched},
+      {"😀6😀", 1, 2, "6😀"},
   };
   for (const PieceCase& c : cases) {
     std::string text;
@@ -51,15 +61,16 @@ TEST(Extraction, Mid) {
     SCOPED_TRACE(std::string(c.text) + " Mid " + std::to_string(c.first) + ", " +
                  std::to_string(c.count));
     ExpectPiece(
-        text, c.expected, [&](const QuorString& s, QuorString& out) { s.Mid(c.first, c.count, out); },
+        text, c.expected,
+        [&](const QuorString& s, QuorString& out) { s.Mid(c.first, c.count, out); },
         [&](const QuorString& s) { return s.Mid(c.first, c.count); });
   }
 }
 
 TEST(Extraction, MidToTheEnd) {
   const PieceCase cases[] = {
-      {"abcdef", 2, 0, "cdef"},    {"abcdef", 6, 0, kUntouched}, {"abcdef", -1, 0, "abcdef"},
-      {kTrap, 1, 0, "榎藹|\\@x"},  {"日本語", 2, 0, "語"},       {"日本語", 3, 0, kUntouched},
+      {"abcdef", 2, 0, "cdef"},   {"abcdef", 6, 0, kUntouched}, {"abcdef", -1, 0, "abcdef"},
+      {kTrap, 1, 0, "榎藹|\\@x"}, {"日本語", 2, 0, "語"},       {"日本語", 3, 0, kUntouched},
   };
   for (const PieceCase& c : cases) {
     std::string text;
@@ -78,12 +89,18 @@ TEST(Extraction, LeftAndRight) {
     const char* left;
     const char* right;
   } cases[] = {
-      {"abcdef", 3, "abc", "def"},          {"abcdef", 2, "ab", "ef"},
-      {"abcdef", 6, "abcdef", "abcdef"},    {"abcdef", 100, "abcdef", "abcdef"},
-      {"abcdef", 0, kUntouched, kUntouched}, {"abcdef", -1, kUntouched, kUntouched},
-      {"", 1, kUntouched, kUntouched},      {"aéb", 2, "aé", "éb"},
-      {kTrap, 4, "觸榎藹|", "|\\@x"},        {kTrap, 2, "觸榎", "@x"},
-      {"日本語", 1, "日", "語"},             {"😀6", 1, "😀", "6"},
+      {"abcdef", 3, "abc", "def"},
+      {"abcdef", 2, "ab", "ef"},
+      {"abcdef", 6, "abcdef", "abcdef"},
+      {"abcdef", 100, "abcdef", "abcdef"},
+      {"abcdef", 0, kUntouched, kUntouched},
+      {"abcdef", -1, kUntouched, kUntouched},
+      {"", 1, kUntouched, kUntouched},
+      {"aéb", 2, "aé", "éb"},
+      {kTrap, 4, "觸榎藹|", "|\\@x"},
+      {kTrap, 2, "觸榎", "@x"},
+      {"日本語", 1, "日", "語"},
+      {"😀6", 1, "😀", "6"},
   };
   for (const Case& c : cases) {
     std::string text;
@@ -124,12 +141,12 @@ TEST(Extraction, Spans) {
     const char* including;
     const char* excluding;
   } cases[] = {
-      {"abcxabc", "abc", "abc", ""},      {"abcxabc", "x", "", "abc"},
-      {"abc", "xyz", "", "abc"},          {"abc", "a", "a", ""},
-      {"abc", "", "", "abc"},             {"abcdef", "fedcba", "abcdef", ""},
-      {kTrap, "榎觸", "觸榎", ""},         {kTrap, "\\", "", "觸榎藹|"},
-      {kTrap, "@|", "", "觸榎藹"},         {kTrap, "|\\@", "", "觸榎藹"},
-      {"日本語", "本日", "日本", ""},       {"日本語", "語", "", "日本"},
+      {"abcxabc", "abc", "abc", ""},  {"abcxabc", "x", "", "abc"},
+      {"abc", "xyz", "", "abc"},      {"abc", "a", "a", ""},
+      {"abc", "", "", "abc"},         {"abcdef", "fedcba", "abcdef", ""},
+      {kTrap, "榎觸", "觸榎", ""},    {kTrap, "\\", "", "觸榎藹|"},
+      {kTrap, "@|", "", "觸榎藹"},    {kTrap, "|\\@", "", "觸榎藹"},
+      {"日本語", "本日", "日本", ""}, {"日本語", "語", "", "日本"},
       {"😀6", "6", "", "😀"},
   };
   for (const Case& c : cases) {
@@ -153,10 +170,12 @@ TEST(Extraction, SpansWithANullSetOrAnEmptyTextLeaveTheTarget) {
     for (const char* set : {static_cast<const char*>(nullptr), "a"}) {
       if (*text != '\0' && set != nullptr) continue;
       ExpectPiece(
-          text, kUntouched, [&](const QuorString& s, QuorString& out) { s.SpanIncluding(set, out); },
+          text, kUntouched,
+          [&](const QuorString& s, QuorString& out) { s.SpanIncluding(set, out); },
           [&](const QuorString& s) { return s.SpanIncluding(set); });
       ExpectPiece(
-          text, kUntouched, [&](const QuorString& s, QuorString& out) { s.SpanExcluding(set, out); },
+          text, kUntouched,
+          [&](const QuorString& s, QuorString& out) { s.SpanExcluding(set, out); },
           [&](const QuorString& s) { return s.SpanExcluding(set); });
     }
   }

@@ -41,8 +41,8 @@ class LongText : public testing::Test {
 TEST_F(LongText, PositionsAndPieces) {
   ASSERT_EQ(text.GetLength(), length + 4);
   EXPECT_EQ(Text(text.Mid(100000, kUnitChars)), unit);
-  EXPECT_EQ(Text(text.Mid(100000 + kUnitChars - 1, 2)), Text(QuorString(unit.c_str()).Right(1)) +
-                                                           Text(QuorString(unit.c_str()).Left(1)));
+  EXPECT_EQ(Text(text.Mid(100000 + kUnitChars - 1, 2)),
+            Text(QuorString(unit.c_str()).Right(1)) + Text(QuorString(unit.c_str()).Left(1)));
   EXPECT_EQ(Text(text.GetAt(100000 + 8)), Text(QuorString(unit.c_str()).GetAt(8)));
   EXPECT_EQ(Text(text.GetAt(length + 3)), "!");
   EXPECT_EQ(Text(text.GetAt(length + 4)), "");

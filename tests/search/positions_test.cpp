@@ -17,10 +17,10 @@ TEST(Positions, GetAtGivesTheWholeCharacter) {
     int pos;
     const char* expected;
   } cases[] = {
-      {"abcdef", 0, "a"}, {"abcdef", 5, "f"}, {"abcdef", 6, ""},    {"abcdef", 7, ""},
-      {"abcdef", -1, ""}, {"aéb", 1, "é"},    {"aéb", 2, "b"},      {kTrap, 0, "觸"},
-      {kTrap, 1, "榎"},   {kTrap, 3, "|"},    {kTrap, 6, "x"},      {kTrap, 7, ""},
-      {"日本語", 2, "語"}, {"😀6", 0, "😀"},   {"😀6", 1, "6"},
+      {"abcdef", 0, "a"},  {"abcdef", 5, "f"}, {"abcdef", 6, ""}, {"abcdef", 7, ""},
+      {"abcdef", -1, ""},  {"aéb", 1, "é"},    {"aéb", 2, "b"},   {kTrap, 0, "觸"},
+      {kTrap, 1, "榎"},    {kTrap, 3, "|"},    {kTrap, 6, "x"},   {kTrap, 7, ""},
+      {"日本語", 2, "語"}, {"😀6", 0, "😀"},     {"😀6", 1, "6"},
   };
   for (const Case& c : cases) {
     std::string text, expected;
@@ -53,14 +53,14 @@ TEST(Positions, SetAtReplacesOneCharacterWithAString) {
     const char* with;
     const char* expected;
   } cases[] = {
-      {"abcdef", 1, "XY", "aXYcdef"},  {"abcdef", 1, "", "abcdef"},
-      {"abcdef", -1, "Z", "abcdef"},   {"abcdef", 7, "Z", "abcdef"},
-      {"abcdef", 0, "z", "zbcdef"},    {"abcdef", 5, "z", "abcdez"},
-      {"abcdef", 6, "gh", "abcdefgh"}, {"abcdef", 6, "g", "abcdefg"},
-      {"aéb", 1, "x", "axb"},          {"aéb", 0, "é", "ééb"},
+      {"abcdef", 1, "XY", "aXYcdef"},   {"abcdef", 1, "", "abcdef"},
+      {"abcdef", -1, "Z", "abcdef"},    {"abcdef", 7, "Z", "abcdef"},
+      {"abcdef", 0, "z", "zbcdef"},     {"abcdef", 5, "z", "abcdez"},
+      {"abcdef", 6, "gh", "abcdefgh"},  {"abcdef", 6, "g", "abcdefg"},
+      {"aéb", 1, "x", "axb"},           {"aéb", 0, "é", "ééb"},
       {kTrap, 1, "x", "觸x藹|\\@x"},    {kTrap, 1, "日本", "觸日本藹|\\@x"},
-      {kTrap, 3, "榎", "觸榎藹榎\\@x"},  {"日本語", 3, "!", "日本語!"},
-      {"日本語", 4, "!", "日本語"},       {"😀6", 0, "語", "語6"},
+      {kTrap, 3, "榎", "觸榎藹榎\\@x"}, {"日本語", 3, "!", "日本語!"},
+      {"日本語", 4, "!", "日本語"},     {"😀6", 0, "語", "語6"},
   };
   for (const Case& c : cases) {
     std::string text, with, expected;
@@ -82,8 +82,8 @@ TEST(Positions, SetAtReplacesOneCharacterWithAByte) {
     char ch;
     const char* expected;
   } cases[] = {
-      {"abcdef", 0, 'z', "zbcdef"}, {"abc", 3, 'd', "abcd"},     {"abc", 4, 'd', "abc"},
-      {"abc", -1, 'd', "abc"},      {"aéb", 1, 'x', "axb"},       {"aéb", 2, 'x', "aéx"},
+      {"abcdef", 0, 'z', "zbcdef"},    {"abc", 3, 'd', "abcd"},       {"abc", 4, 'd', "abc"},
+      {"abc", -1, 'd', "abc"},         {"aéb", 1, 'x', "axb"},        {"aéb", 2, 'x', "aéx"},
       {kTrap, 2, '\\', "觸榎\\|\\@x"}, {kTrap, 0, '@', "@榎藹|\\@x"}, {"日本語", 3, '!', "日本語!"},
   };
   for (const Case& c : cases) {

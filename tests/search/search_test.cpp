@@ -21,7 +21,7 @@ TEST(Search, FindAndReverseFindOfACharacter) {
       {"abcabc", 'b', 1, 4},  {"abcabc", 'z', -1, -1}, {"abcabc", '\0', -1, -1},
       {"abcabc", 'a', 0, 3},  {"abcabc", 'c', 2, 5},   {kTrap, '|', 3, 3},
       {kTrap, '\\', 4, 4},    {kTrap, '@', 5, 5},      {kTrap, 'x', 6, 6},
-      {"日本語x", 'x', 3, 3},  {"aéxé", 'x', 2, 2},     {"😀6", '6', 1, 1},
+      {"日本語x", 'x', 3, 3}, {"aéxé", 'x', 2, 2},     {"😀6", '6', 1, 1},
       {"😀6", '9', -1, -1},
   };
   for (const Case& c : cases) {
@@ -45,7 +45,7 @@ TEST(Search, FindAndReverseFindOfAString) {
       {"aaaa", "aa", 0, 2},         {"aab", "aa", 0, 0},        {"abc", "c", 2, 2},
       {"abc", "", -1, -1},          {kTrap, "\\", 4, 4},        {kTrap, "|\\", 3, 3},
       {kTrap, "|", 3, 3},           {kTrap, "藹|", 2, 2},       {kTrap, "@", 5, 5},
-      {"日本語日本", "日本", 0, 3},  {"日日日", "日日", 0, 1},     {"aéaé", "é", 1, 3},
+      {"日本語日本", "日本", 0, 3}, {"日日日", "日日", 0, 1},   {"aéaé", "é", 1, 3},
       {"😀6😀6", "6😀", 1, 1},
   };
   for (const Case& c : cases) {
@@ -66,9 +66,9 @@ TEST(Search, FindOneOf) {
     const char* set;
     int expected;
   } cases[] = {
-      {"abcabc", "cb", 1},  {"abcabc", "xyz", -1}, {"abcabc", "", -1},  {kTrap, "\\@", 4},
-      {kTrap, "x藹", 2},    {kTrap, "|", 3},       {"日本語", "語本", 1}, {"日本語", "語", 2},
-      {"aéb", "bé", 1},     {"😀6", "6", 1},
+      {"abcabc", "cb", 1}, {"abcabc", "xyz", -1}, {"abcabc", "", -1},    {kTrap, "\\@", 4},
+      {kTrap, "x藹", 2},   {kTrap, "|", 3},       {"日本語", "語本", 1}, {"日本語", "語", 2},
+      {"aéb", "bé", 1},    {"😀6", "6", 1},
   };
   for (const Case& c : cases) {
     std::string text, set;
@@ -118,13 +118,12 @@ TEST(Search, BytesInsideMultiByteCharactersAreNeverFound) {
     char ch;
     int expected;  // the position of the real single-byte ch
   } cases[] = {
-      {"JA16SJIS", "955c 41 5c", '\\', 2},   {"JA16SJIS", "837c 41 7c", '|', 2},
-      {"JA16SJIS", "8440 41 40", '@', 2},    {"JA16SJIS", "815b 41 5b", '[', 2},
-      {"JA16SJIS", "955c 955c", '\\', -1},   {"ZHS16GBK", "817c 41 7c", '|', 2},
-      {"ZHS16GBK", "985c 955c", '\\', -1},   {"ZHS32GB18030", "81308130 41 30", '0', 2},
-      {"ZHS32GB18030", "9439fc36", '6', -1}, {"AL32UTF8", "c3a9 41 78", '\xa9', -1},
-      {"AL32UTF8", "e697a5 41 e697a5", '\x97', -1},
-      {"WE8MSWIN1252", "c3a9 41", '\xa9', 1},
+      {"JA16SJIS", "955c 41 5c", '\\', 2},          {"JA16SJIS", "837c 41 7c", '|', 2},
+      {"JA16SJIS", "8440 41 40", '@', 2},           {"JA16SJIS", "815b 41 5b", '[', 2},
+      {"JA16SJIS", "955c 955c", '\\', -1},          {"ZHS16GBK", "817c 41 7c", '|', 2},
+      {"ZHS16GBK", "985c 955c", '\\', -1},          {"ZHS32GB18030", "81308130 41 30", '0', 2},
+      {"ZHS32GB18030", "9439fc36", '6', -1},        {"AL32UTF8", "c3a9 41 78", '\xa9', -1},
+      {"AL32UTF8", "e697a5 41 e697a5", '\x97', -1}, {"WE8MSWIN1252", "c3a9 41", '\xa9', 1},
   };
   for (const Case& c : cases) {
     if (quortest::Charset() != c.charset) continue;

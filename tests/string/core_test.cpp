@@ -60,8 +60,11 @@ TEST(QuorStringCore, JoiningConstructorAndPlus) {
     const char* first;
     const char* second;
     const char* expected;
-  } cases[] = {{"ab", "cd", "abcd"}, {nullptr, "cd", "cd"}, {"ab", nullptr, "ab"},
-               {nullptr, nullptr, ""}, {"", "", ""}};
+  } cases[] = {{"ab", "cd", "abcd"},
+               {nullptr, "cd", "cd"},
+               {"ab", nullptr, "ab"},
+               {nullptr, nullptr, ""},
+               {"", "", ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(Text(QuorString(c.first, c.second)), c.expected);
   }
@@ -169,18 +172,19 @@ TEST(QuorStringCore, LengthFollowsEveryChangeOfTheText) {
       {"RemoveCharacter", [](QuorString& s, const std::string&) { s.RemoveCharacter(' '); }},
       {"AddCR", [](QuorString& s, const std::string&) { s.AddCR(); }},
       {"TrimRight", [](QuorString& s, const std::string&) { s.TrimRight(); }},
-      {"Format", [](QuorString& s, const std::string& w) { s.Format("%s%s", w.c_str(), w.c_str()); }},
-      {"held CString", [](QuorString& s, const std::string& w) {
-         static_cast<CString&>(s) += w.c_str();
-       }},
-      {"held CString SetAt", [](QuorString& s, const std::string&) {
-         static_cast<CString&>(s).SetAt(0, '\0');
-       }},
-      {"GetBuffer, not yet released", [](QuorString& s, const std::string&) {
+      {"Format",
+       [](QuorString& s, const std::string& w) { s.Format("%s%s", w.c_str(), w.c_str()); }},
+      {"held CString",
+       [](QuorString& s, const std::string& w) { static_cast<CString&>(s) += w.c_str(); }},
+      {"held CString SetAt",
+       [](QuorString& s, const std::string&) { static_cast<CString&>(s).SetAt(0, '\0'); }},
+      {"GetBuffer, not yet released",
+       [](QuorString& s, const std::string&) {
          std::strcpy(s.GetBuffer(40), "written past the stored length");
        }},
       {"GetBuffer, cut short", [](QuorString& s, const std::string&) { s.GetBuffer(0)[1] = '\0'; }},
-      {"archive load", [](QuorString& s, const std::string& w) {
+      {"archive load",
+       [](QuorString& s, const std::string& w) {
          CMemFile file;
          {
            CArchive store(&file, CArchive::store);
@@ -245,8 +249,8 @@ TEST(QuorStringCore, ArchiveRecordLayoutAndANonEmptySecondRecord) {
 
 TEST(QuorStringCore, TruncatedArchiveThrowsAndKeepsTheTarget) {
   const std::string cases[] = {
-      quortest::Bytes("05 6162"),                // text shorter than its length
-      quortest::Bytes("02 6869"),                // second record missing
+      quortest::Bytes("05 6162"),                 // text shorter than its length
+      quortest::Bytes("02 6869"),                 // second record missing
       quortest::Bytes("ff ffff f0ffffff 616263")  // claims almost 4 GiB
   };
   for (const std::string& bytes : cases) {

@@ -41,7 +41,7 @@ std::string Bytes(std::string_view hex) {
   int half = -1;
   for (char c : hex) {
     if (c == ' ') continue;
-    int v = (c >= '0' && c <= '9') ? c - '0'
+    int v = (c >= '0' && c <= '9')   ? c - '0'
             : (c >= 'a' && c <= 'f') ? c - 'a' + 10
             : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                      : -1;

@@ -81,10 +81,10 @@ class Recorder {
 
 // Skips the current test unless the UTF-8 text can be written in the set under test, and
 // otherwise binds its bytes to var.
-#define QUOR_ENCODE_OR_SKIP(var, utf8)                                        \
-  std::string var;                                                            \
-  do {                                                                        \
-    auto quor_encoded_ = ::quortest::Encode(utf8);                            \
+#define QUOR_ENCODE_OR_SKIP(var, utf8)                                                    \
+  std::string var;                                                                        \
+  do {                                                                                    \
+    auto quor_encoded_ = ::quortest::Encode(utf8);                                        \
     if (!quor_encoded_) GTEST_SKIP() << "not representable in " << ::quortest::Charset(); \
-    var = *quor_encoded_;                                                     \
+    var = *quor_encoded_;                                                                 \
   } while (0)

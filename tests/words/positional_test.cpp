@@ -13,8 +13,8 @@ using quortest::Recorder;
 std::vector<int> Split(const std::string& text, const char* delim) {
   QuorString t(text.c_str());
   std::vector<int> bounds(static_cast<std::size_t>(t.GetLength()) + 2, 99);
-  const int count =
-      QuorSplitString::SplitString(t, QuorString(delim), bounds.data(), static_cast<int>(bounds.size()));
+  const int count = QuorSplitString::SplitString(t, QuorString(delim), bounds.data(),
+                                                 static_cast<int>(bounds.size()));
   bounds.resize(static_cast<std::size_t>(count) + 1);  // up to the second -1
   return bounds;
 }

@@ -42,7 +42,8 @@ TEST(Splitter, BadIndexesWarnAndNeverTouchMemoryOutside) {
   EXPECT_STREQ(s.GetSubString(-1).GetString(), "");
   ASSERT_EQ(rec.traces().size(), 2u);
   EXPECT_EQ(rec.traces()[0], "WARNING: called QuorSplitString::GetSubString with a bad nPos (4)\n");
-  EXPECT_EQ(rec.traces()[1], "WARNING: called QuorSplitString::GetSubString with a bad nPos (-1)\n");
+  EXPECT_EQ(rec.traces()[1],
+            "WARNING: called QuorSplitString::GetSubString with a bad nPos (-1)\n");
   s.SetWord(7, QuorString("x"));
   s.SetSubString(-3, QuorString("x"));
   EXPECT_EQ(rec.asserts().size(), 2u);
@@ -132,11 +133,10 @@ TEST(Splitter, GetNextWordTable) {
     int start, end, direction;
     int word, wordStart, wordEnd;  // word -1: none
   } cases[] = {
-      {0, 8, 0, 0, 0, 2},  {0, 8, 1, 0, 0, 2},  {0, 8, -1, 2, 6, -1},
-      {3, 5, 0, 1, 3, 5},  {3, 5, 1, 2, 6, -1}, {3, 5, -1, 0, 0, 2},
-      {2, 2, 0, 0, 0, 2},  {2, 2, 1, 1, 3, 5},  {2, 2, -1, -1, 0, 0},
-      {5, 6, 0, 2, 6, -1}, {5, 6, 1, 2, 6, -1}, {5, 6, -1, 1, 3, 5},
-      {8, 8, 0, 2, 6, -1}, {8, 8, 1, -1, 0, 0}, {8, 8, -1, 1, 3, 5},
+      {0, 8, 0, 0, 0, 2},   {0, 8, 1, 0, 0, 2},  {0, 8, -1, 2, 6, -1}, {3, 5, 0, 1, 3, 5},
+      {3, 5, 1, 2, 6, -1},  {3, 5, -1, 0, 0, 2}, {2, 2, 0, 0, 0, 2},   {2, 2, 1, 1, 3, 5},
+      {2, 2, -1, -1, 0, 0}, {5, 6, 0, 2, 6, -1}, {5, 6, 1, 2, 6, -1},  {5, 6, -1, 1, 3, 5},
+      {8, 8, 0, 2, 6, -1},  {8, 8, 1, -1, 0, 0}, {8, 8, -1, 1, 3, 5},
   };
   for (const Case& c : cases) {
     int start = c.start, end = c.end;

@@ -23,8 +23,7 @@ int RunFind(Invocation& inv) {
 }
 
 int RunReverseFind(Invocation& inv) {
-  return RunSearch(inv,
-                   [](const QuorString& s, const QuorString& n) { return s.ReverseFind(n); });
+  return RunSearch(inv, [](const QuorString& s, const QuorString& n) { return s.ReverseFind(n); });
 }
 
 int RunMid(Invocation& inv) {

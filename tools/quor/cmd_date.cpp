@@ -52,7 +52,8 @@ int RunDate(Invocation& inv) {
   const std::vector<std::string> texts = DateTexts(inv);
   if (texts.empty()) return PrintDate(inv, QuorDate());
   for (const std::string& text : texts) {
-    const QuorDate date = format ? QuorDate(Text(text), Text(formatBytes)) : QuorDate(Text(text), 1);
+    const QuorDate date =
+        format ? QuorDate(Text(text), Text(formatBytes)) : QuorDate(Text(text), 1);
     if (!IsSet(date)) {
       QuorString expected;
       if (format)

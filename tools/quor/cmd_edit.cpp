@@ -31,8 +31,8 @@ int RunEdited(Invocation& inv) {
 
 int RunIdent(Invocation& inv) {
   inv.ForEachText([&](const QuorString& s) {
-    return std::to_string(s.IsOracleKeyword()) + '\t' + std::to_string(s.IsValidOracleID()) +
-           '\t' + std::to_string(s.IsQuoted()) + '\t' + inv.Encode(Text(s.GetOracleId()));
+    return std::to_string(s.IsOracleKeyword()) + '\t' + std::to_string(s.IsValidOracleID()) + '\t' +
+           std::to_string(s.IsQuoted()) + '\t' + inv.Encode(Text(s.GetOracleId()));
   });
   return 0;
 }

@@ -18,9 +18,8 @@ void TourStrings() {
   for (const char* sample : {"Oracle", "Straße", "日本語"}) {
     const std::string text = Local(sample);
     QuorString s(text.c_str());
-    TourLine("length of \"" + text + "\"",
-             std::to_string(s.GetLength()) + " characters, " +
-                 std::to_string(s.GetByteLength()) + " bytes");
+    TourLine("length of \"" + text + "\"", std::to_string(s.GetLength()) + " characters, " +
+                                               std::to_string(s.GetByteLength()) + " bytes");
   }
   QuorString joined = QuorString("data") + "base";
   TourLine("\"data\" + \"base\"", std::string(joined.GetString()));

@@ -26,7 +26,8 @@ void TourWords() {
   std::printf("QuorSplitString: words and delimiter runs\n");
   QuorSplitString words(QuorString(Local("emp, dept - 東京/大阪:Zürich").c_str()));
   std::string list;
-  for (int i = 0; i < words.NumWords(); ++i) list += (i ? " | " : "") + std::string(words.GetWord(i).GetString());
+  for (int i = 0; i < words.NumWords(); ++i)
+    list += (i ? " | " : "") + std::string(words.GetWord(i).GetString());
   TourLine("words of \"" + std::string(words.GetString()) + "\"", list);
   words.SetInt(1, 42);
   TourLine("after SetInt(1, 42)", words.GetString());

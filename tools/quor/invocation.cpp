@@ -97,9 +97,7 @@ std::string Invocation::Decode(const std::string& text) const {
   return out;
 }
 
-std::string Invocation::Encode(const std::string& bytes) const {
-  return hex_ ? Hex(bytes) : bytes;
-}
+std::string Invocation::Encode(const std::string& bytes) const { return hex_ ? Hex(bytes) : bytes; }
 
 std::vector<std::string> Invocation::Texts() {
   std::vector<std::string> texts;

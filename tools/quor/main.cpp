@@ -23,8 +23,8 @@ std::multimap<int, TourFn>& Tour() {
 
 int RunTour(Invocation& inv) {
   inv.ExpectNoOptions();
-  std::printf("quor tour in %s\n", std::getenv("NLS_LANG") ? std::getenv("NLS_LANG")
-                                                           : "the default language");
+  std::printf("quor tour in %s\n",
+              std::getenv("NLS_LANG") ? std::getenv("NLS_LANG") : "the default language");
   for (const auto& [order, fn] : Tour()) fn();
   return 0;
 }
@@ -49,7 +49,12 @@ std::string Local(const std::string& utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
     std::size_t n = 1;
     unsigned char b = static_cast<unsigned char>(utf8[i]);
-    if (b >= 0xF0) n = 4; else if (b >= 0xE0) n = 3; else if (b >= 0xC0) n = 2;
+    if (b >= 0xF0)
+      n = 4;
+    else if (b >= 0xE0)
+      n = 3;
+    else if (b >= 0xC0)
+      n = 2;
     std::string piece;
     out += NlsFromUtf8(h, utf8.substr(i, n), piece) ? piece : "?";
     i += n;

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-void OraLookupSetting(std::uint32_t status[3], const char* name, std::size_t nameLength,
-                      char* buf, std::size_t size, std::uint32_t* length) {
+void OraLookupSetting(std::uint32_t status[3], const char* name, std::size_t nameLength, char* buf,
+                      std::size_t size, std::uint32_t* length) {
   status[0] = status[1] = status[2] = 0;
   if (length) *length = 0;
   std::string variable(name ? name : "", name ? nameLength : 0);

@@ -66,7 +66,8 @@ long DayNumber(int year, int month, int day) {
     const long n = year - kFirstYear;  // whole BC years before this one
     return 1 + 365 * n + (n + 3) / 4 + DayOfYear(year, month, day) - 1;
   }
-  const bool gregorian = year > 1582 || (year == 1582 && (month > 10 || (month == 10 && day >= 15)));
+  const bool gregorian =
+      year > 1582 || (year == 1582 && (month > 10 || (month == 10 && day >= 15)));
   return gregorian ? GregorianCalendarDay(year, month, day) : JulianCalendarDay(year, month, day);
 }
 

@@ -6,8 +6,8 @@
 
 namespace coredate {
 
-inline constexpr long kFirstDay = 1;        // 1 January 4712 BC
-inline constexpr long kLastDay = 5373484;   // 31 December 9999
+inline constexpr long kFirstDay = 1;       // 1 January 4712 BC
+inline constexpr long kLastDay = 5373484;  // 31 December 9999
 inline constexpr int kFirstYear = -4712;
 inline constexpr int kLastYear = 9999;
 

@@ -28,7 +28,7 @@ struct ldxx {
   lxhnd* h = nullptr;
   lxglo* g = nullptr;
   std::array<coredate::DateName, 12> months, monthAbbrevs;
-  std::array<coredate::DateName, 7> days, dayAbbrevs;  // Sunday first
+  std::array<coredate::DateName, 7> days, dayAbbrevs;            // Sunday first
   std::array<coredate::DateName, 2> meridians, meridiansDotted;  // AM, PM
   std::array<coredate::DateName, 2> eras, erasDotted;            // BC, AD
   std::size_t widestMonth = 0;

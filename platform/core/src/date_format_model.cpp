@@ -14,32 +14,60 @@ struct Spelling {
 
 // Every element as it may be spelled; the longest spelling that matches wins.
 constexpr Spelling kSpellings[] = {
-    {"SYYYY", Code::kSignedYear},   {"Y,YYY", Code::kYearComma},   {"YYYY", Code::kYear4},
-    {"YYY", Code::kYear3},          {"YY", Code::kYear2},          {"Y", Code::kYear1},
-    {"RRRR", Code::kRoundYear4},    {"RR", Code::kRoundYear2},     {"SCC", Code::kSignedCentury},
-    {"CC", Code::kCentury},         {"MONTH", Code::kMonthName},   {"MON", Code::kMonthAbbrev},
-    {"MM", Code::kMonth},           {"MI", Code::kMinute},         {"RM", Code::kRomanMonth},
-    {"DDD", Code::kDayOfYear},      {"DD", Code::kDayOfMonth},     {"DAY", Code::kDayName},
-    {"DY", Code::kDayAbbrev},       {"D", Code::kDayOfWeek},       {"HH24", Code::kHour24},
-    {"HH12", Code::kHour12},        {"HH", Code::kHour12},         {"SSSSS", Code::kSecondsOfDay},
-    {"SS", Code::kSecond},          {"A.M.", Code::kMeridianDotted}, {"P.M.", Code::kMeridianDotted},
-    {"AM", Code::kMeridian},        {"PM", Code::kMeridian},       {"A.D.", Code::kEraDotted},
-    {"B.C.", Code::kEraDotted},     {"AD", Code::kEra},            {"BC", Code::kEra},
-    {"J", Code::kJulian},           {"Q", Code::kQuarter},         {"WW", Code::kWeekOfYear},
-    {"W", Code::kWeekOfMonth},      {"IW", Code::kIsoWeek},        {"FM", Code::kFillMode},
+    {"SYYYY", Code::kSignedYear},
+    {"Y,YYY", Code::kYearComma},
+    {"YYYY", Code::kYear4},
+    {"YYY", Code::kYear3},
+    {"YY", Code::kYear2},
+    {"Y", Code::kYear1},
+    {"RRRR", Code::kRoundYear4},
+    {"RR", Code::kRoundYear2},
+    {"SCC", Code::kSignedCentury},
+    {"CC", Code::kCentury},
+    {"MONTH", Code::kMonthName},
+    {"MON", Code::kMonthAbbrev},
+    {"MM", Code::kMonth},
+    {"MI", Code::kMinute},
+    {"RM", Code::kRomanMonth},
+    {"DDD", Code::kDayOfYear},
+    {"DD", Code::kDayOfMonth},
+    {"DAY", Code::kDayName},
+    {"DY", Code::kDayAbbrev},
+    {"D", Code::kDayOfWeek},
+    {"HH24", Code::kHour24},
+    {"HH12", Code::kHour12},
+    {"HH", Code::kHour12},
+    {"SSSSS", Code::kSecondsOfDay},
+    {"SS", Code::kSecond},
+    {"A.M.", Code::kMeridianDotted},
+    {"P.M.", Code::kMeridianDotted},
+    {"AM", Code::kMeridian},
+    {"PM", Code::kMeridian},
+    {"A.D.", Code::kEraDotted},
+    {"B.C.", Code::kEraDotted},
+    {"AD", Code::kEra},
+    {"BC", Code::kEra},
+    {"J", Code::kJulian},
+    {"Q", Code::kQuarter},
+    {"WW", Code::kWeekOfYear},
+    {"W", Code::kWeekOfMonth},
+    {"IW", Code::kIsoWeek},
+    {"FM", Code::kFillMode},
     {"FX", Code::kExact},
 };
 
 constexpr Spelling kSuffixes[] = {
-    {"SPTH", Code::kSuffixSpTh}, {"THSP", Code::kSuffixSpTh}, {"SP", Code::kSuffixSp},
+    {"SPTH", Code::kSuffixSpTh},
+    {"THSP", Code::kSuffixSpTh},
+    {"SP", Code::kSuffixSp},
     {"TH", Code::kSuffixTh},
 };
 
 constexpr struct {
   char c;
   Code code;
-} kPunctuation[] = {{' ', Code::kSpace},  {'-', Code::kDash},      {'/', Code::kSlash},
-                    {',', Code::kComma},  {'.', Code::kPeriod},    {';', Code::kSemicolon},
+} kPunctuation[] = {{' ', Code::kSpace}, {'-', Code::kDash},   {'/', Code::kSlash},
+                    {',', Code::kComma}, {'.', Code::kPeriod}, {';', Code::kSemicolon},
                     {':', Code::kColon}};
 
 // What an input element tells; each may be given once.
@@ -63,23 +91,49 @@ enum Slot : unsigned {
 // The slots of an input element; 0 for elements that cannot be parsed.
 unsigned InputSlots(Code code) {
   switch (code) {
-    case Code::kSignedYear: return kSlotYear | kSlotSignedYear;
-    case Code::kYear4: case Code::kYearComma: case Code::kYear3: case Code::kYear2:
-    case Code::kYear1: case Code::kRoundYear4: case Code::kRoundYear2: return kSlotYear;
-    case Code::kMonth: case Code::kMonthAbbrev: case Code::kMonthName:
-    case Code::kRomanMonth: return kSlotMonth;
-    case Code::kDayOfMonth: return kSlotDay;
-    case Code::kDayOfYear: return kSlotYearDay;
-    case Code::kDayOfWeek: case Code::kDayAbbrev: case Code::kDayName: return kSlotWeekday;
-    case Code::kHour12: return kSlotHour12;
-    case Code::kHour24: return kSlotHour24;
-    case Code::kMinute: return kSlotMinute;
-    case Code::kSecond: return kSlotSecond;
-    case Code::kSecondsOfDay: return kSlotDaySeconds;
-    case Code::kMeridian: case Code::kMeridianDotted: return kSlotMeridian;
-    case Code::kEra: case Code::kEraDotted: return kSlotEra;
-    case Code::kJulian: return kSlotJulian;
-    default: return 0;
+    case Code::kSignedYear:
+      return kSlotYear | kSlotSignedYear;
+    case Code::kYear4:
+    case Code::kYearComma:
+    case Code::kYear3:
+    case Code::kYear2:
+    case Code::kYear1:
+    case Code::kRoundYear4:
+    case Code::kRoundYear2:
+      return kSlotYear;
+    case Code::kMonth:
+    case Code::kMonthAbbrev:
+    case Code::kMonthName:
+    case Code::kRomanMonth:
+      return kSlotMonth;
+    case Code::kDayOfMonth:
+      return kSlotDay;
+    case Code::kDayOfYear:
+      return kSlotYearDay;
+    case Code::kDayOfWeek:
+    case Code::kDayAbbrev:
+    case Code::kDayName:
+      return kSlotWeekday;
+    case Code::kHour12:
+      return kSlotHour12;
+    case Code::kHour24:
+      return kSlotHour24;
+    case Code::kMinute:
+      return kSlotMinute;
+    case Code::kSecond:
+      return kSlotSecond;
+    case Code::kSecondsOfDay:
+      return kSlotDaySeconds;
+    case Code::kMeridian:
+    case Code::kMeridianDotted:
+      return kSlotMeridian;
+    case Code::kEra:
+    case Code::kEraDotted:
+      return kSlotEra;
+    case Code::kJulian:
+      return kSlotJulian;
+    default:
+      return 0;
   }
 }
 
@@ -110,7 +164,8 @@ template <std::size_t N>
 const Spelling* Longest(std::string_view rest, const Spelling (&table)[N]) {
   const Spelling* best = nullptr;
   for (const Spelling& s : table) {
-    if (MatchesAt(rest, s.text) && (best == nullptr || s.text.size() > best->text.size())) best = &s;
+    if (MatchesAt(rest, s.text) && (best == nullptr || s.text.size() > best->text.size()))
+      best = &s;
   }
   return best;
 }
@@ -160,18 +215,38 @@ char PunctuationChar(Code code) {
 
 int NumberWidth(Code code) {
   switch (code) {
-    case Code::kSignedYear: case Code::kYear4: case Code::kYearComma: case Code::kRoundYear4:
+    case Code::kSignedYear:
+    case Code::kYear4:
+    case Code::kYearComma:
+    case Code::kRoundYear4:
       return 4;
-    case Code::kYear3: case Code::kDayOfYear: return 3;
-    case Code::kYear2: case Code::kRoundYear2: case Code::kMonth: case Code::kDayOfMonth:
-    case Code::kHour12: case Code::kHour24: case Code::kMinute: case Code::kSecond:
-    case Code::kWeekOfYear: case Code::kIsoWeek: case Code::kCentury: case Code::kSignedCentury:
+    case Code::kYear3:
+    case Code::kDayOfYear:
+      return 3;
+    case Code::kYear2:
+    case Code::kRoundYear2:
+    case Code::kMonth:
+    case Code::kDayOfMonth:
+    case Code::kHour12:
+    case Code::kHour24:
+    case Code::kMinute:
+    case Code::kSecond:
+    case Code::kWeekOfYear:
+    case Code::kIsoWeek:
+    case Code::kCentury:
+    case Code::kSignedCentury:
       return 2;
-    case Code::kYear1: case Code::kDayOfWeek: case Code::kQuarter: case Code::kWeekOfMonth:
+    case Code::kYear1:
+    case Code::kDayOfWeek:
+    case Code::kQuarter:
+    case Code::kWeekOfMonth:
       return 1;
-    case Code::kSecondsOfDay: return 5;
-    case Code::kJulian: return 7;
-    default: return 0;
+    case Code::kSecondsOfDay:
+      return 5;
+    case Code::kJulian:
+      return 7;
+    default:
+      return 0;
   }
 }
 
@@ -190,8 +265,8 @@ Token NextToken(const unsigned char*& p) {
   return t;
 }
 
-int CompileFormat(const char* format, std::size_t formatBytes, unsigned char* out,
-                  std::size_t size, bool input) {
+int CompileFormat(const char* format, std::size_t formatBytes, unsigned char* out, std::size_t size,
+                  bool input) {
   std::size_t n = 0;
   if (format != nullptr) {
     while (n < formatBytes && format[n] != '\0') ++n;
@@ -258,11 +333,10 @@ int CompileFormat(const char* format, std::size_t formatBytes, unsigned char* ou
 
 namespace {
 
-void Compile(const char* format, std::size_t formatBytes, void* buf, std::size_t size,
-             bool input) {
+void Compile(const char* format, std::size_t formatBytes, void* buf, std::size_t size, bool input) {
   auto* out = static_cast<unsigned char*>(buf);
-  const bool injected = CoreInjectedFailure(input ? CoreEntry::CompileInputFormat
-                                                  : CoreEntry::CompileOutputFormat);
+  const bool injected =
+      CoreInjectedFailure(input ? CoreEntry::CompileInputFormat : CoreEntry::CompileOutputFormat);
   const int error = (injected || out == nullptr)
                         ? 1801
                         : coredate::CompileFormat(format, formatBytes, out, size, input);
@@ -279,7 +353,7 @@ void CoreCompileInputFormat(ldxx* /*d*/, const char* format, std::size_t formatB
   Compile(format, formatBytes, buf, size, true);
 }
 
-void CoreCompileOutputFormat(ldxx* /*d*/, const char* format, std::size_t formatBytes,
-                             void* buf, std::size_t size) {
+void CoreCompileOutputFormat(ldxx* /*d*/, const char* format, std::size_t formatBytes, void* buf,
+                             std::size_t size) {
   Compile(format, formatBytes, buf, size, false);
 }

@@ -87,7 +87,7 @@ Token NextToken(const unsigned char*& p);
 // Compiles format (up to formatBytes or its NUL) into out; 0, or the number of the Oracle
 // error that stops it (1821 unknown element, 1810 element twice, 1820 element not allowed
 // in input, 1812..1819 conflicting elements, 1801 compiled form larger than size).
-int CompileFormat(const char* format, std::size_t formatBytes, unsigned char* out,
-                  std::size_t size, bool input);
+int CompileFormat(const char* format, std::size_t formatBytes, unsigned char* out, std::size_t size,
+                  bool input);
 
 }  // namespace coredate

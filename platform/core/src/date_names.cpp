@@ -17,11 +17,11 @@ namespace coredate {
 namespace {
 
 // Oracle's own English names: three-letter abbreviations, upper-case eras and meridians.
-constexpr const char* kEnglishMonths[12] = {"January", "February", "March",     "April",
-                                             "May",     "June",     "July",      "August",
-                                             "September", "October", "November", "December"};
+constexpr const char* kEnglishMonths[12] = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
 constexpr const char* kEnglishDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                          "Thursday", "Friday", "Saturday"};
+                                         "Thursday", "Friday", "Saturday"};
 constexpr const char* kEnglishMeridians[2] = {"AM", "PM"};
 constexpr const char* kEnglishEras[2] = {"BC", "AD"};
 
@@ -86,10 +86,9 @@ bool LocaleNames(const icu::Locale& locale, NameSet* s) {
 
 // "AM" -> "A.M.": the dotted form Oracle gives plain Latin meridians and eras.
 std::string Dotted(const std::string& utf8) {
-  const bool plainLetters =
-      !utf8.empty() && std::all_of(utf8.begin(), utf8.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-      });
+  const bool plainLetters = !utf8.empty() && std::all_of(utf8.begin(), utf8.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
   if (!plainLetters) return utf8;
   std::string out;
   for (char c : utf8) {
@@ -113,7 +112,8 @@ std::string MapCodePoints(std::string_view utf8, Map map) {
   bool wordStart = true;
   // ICU's offsets are 32-bit: step through texts of any length a character at a time.
   for (std::size_t pos = 0; pos < utf8.size();) {
-    const auto window = static_cast<int32_t>(std::min<std::size_t>(utf8.size() - pos, U8_MAX_LENGTH));
+    const auto window =
+        static_cast<int32_t>(std::min<std::size_t>(utf8.size() - pos, U8_MAX_LENGTH));
     int32_t i = 0;
     UChar32 c;
     U8_NEXT(s + pos, i, window, c);
@@ -147,8 +147,8 @@ bool MakeName(const lxhnd* h, const std::string& utf8, DateName* name) {
 }
 
 template <std::size_t N>
-bool MakeNames(const lxhnd* h, const std::vector<std::string>& utf8,
-               std::array<DateName, N>& names, bool dotted = false) {
+bool MakeNames(const lxhnd* h, const std::vector<std::string>& utf8, std::array<DateName, N>& names,
+               bool dotted = false) {
   for (std::size_t i = 0; i < N; ++i) {
     if (!MakeName(h, dotted ? Dotted(utf8[i]) : utf8[i], &names[i])) return false;
   }
@@ -183,9 +183,12 @@ int FirstWeekday(const icu::Locale& locale) {
 std::string ApplyCase(std::string_view utf8, LetterCase letterCase) {
   return MapCodePoints(utf8, [letterCase](UChar32 c, bool wordStart) {
     switch (letterCase) {
-      case LetterCase::kUpper: return u_toupper(c);
-      case LetterCase::kLower: return u_tolower(c);
-      case LetterCase::kInitial: return wordStart ? u_toupper(c) : u_tolower(c);
+      case LetterCase::kUpper:
+        return u_toupper(c);
+      case LetterCase::kLower:
+        return u_tolower(c);
+      case LetterCase::kInitial:
+        return wordStart ? u_toupper(c) : u_tolower(c);
     }
     return c;
   });

@@ -32,8 +32,13 @@ bool IsAlnum(char c) {
 
 bool IsTimeElement(Code code) {
   switch (code) {
-    case Code::kHour12: case Code::kHour24: case Code::kMinute: case Code::kSecond:
-    case Code::kSecondsOfDay: case Code::kMeridian: case Code::kMeridianDotted:
+    case Code::kHour12:
+    case Code::kHour24:
+    case Code::kMinute:
+    case Code::kSecond:
+    case Code::kSecondsOfDay:
+    case Code::kMeridian:
+    case Code::kMeridianDotted:
       return true;
     default:
       return PunctuationChar(code) != 0 || code == Code::kLiteral || code == Code::kFillMode ||
@@ -109,7 +114,8 @@ class Parser {
   }
 
   int Literal(std::string_view literal) {
-    const std::string text = FoldCase(d_.h != nullptr ? NlsToUtf8(d_.h, literal) : std::string(literal));
+    const std::string text =
+        FoldCase(d_.h != nullptr ? NlsToUtf8(d_.h, literal) : std::string(literal));
     bool punctuation = true;
     for (char c : text) punctuation = punctuation && !IsAlnum(c);
     if (punctuation && !exact_) return Punctuation(' ');
@@ -191,8 +197,9 @@ class Parser {
       value = thousands * 1000 + rest;
       count = 4;
     } else {
-      const int width = t.code == Code::kRoundYear4 ? (pos_ + 2 < in_.size() && IsDigit(in_[pos_ + 2]) ? 4 : 2)
-                                                     : NumberWidth(t.code);
+      const int width = t.code == Code::kRoundYear4
+                            ? (pos_ + 2 < in_.size() && IsDigit(in_[pos_ + 2]) ? 4 : 2)
+                            : NumberWidth(t.code);
       value = Digits(maxDigits, width, &count);
       if (value < 0) return count == 0 ? 1858 : 1862;
     }
@@ -216,8 +223,14 @@ class Parser {
     if (const char c = PunctuationChar(t.code)) return Punctuation(c);
     int count = 0;
     switch (t.code) {
-      case Code::kSignedYear: case Code::kYear4: case Code::kYearComma: case Code::kYear3:
-      case Code::kYear2: case Code::kYear1: case Code::kRoundYear4: case Code::kRoundYear2:
+      case Code::kSignedYear:
+      case Code::kYear4:
+      case Code::kYearComma:
+      case Code::kYear3:
+      case Code::kYear2:
+      case Code::kYear1:
+      case Code::kRoundYear4:
+      case Code::kRoundYear2:
         return Year(t, next, g);
       case Code::kMonth:
         if (!exact_ && !IsDigit(in_[pos_])) {
@@ -225,32 +238,43 @@ class Parser {
           return g->month > 0 ? 0 : 1843;
         }
         return Number(t, &g->month, 1, 12, 1843);
-      case Code::kMonthAbbrev: case Code::kMonthName:
+      case Code::kMonthAbbrev:
+      case Code::kMonthName:
         g->month = MatchEither(d_.months, d_.monthAbbrevs) + 1;
         return g->month > 0 ? 0 : 1843;
       case Code::kRomanMonth:
         g->month = Roman() + 1;
         return g->month > 0 ? 0 : 1843;
-      case Code::kDayOfMonth: return Number(t, &g->day, 1, 31, 1847);
-      case Code::kDayOfYear: return Number(t, &g->dayOfYear, 1, 366, 1848);
-      case Code::kDayOfWeek: return Number(t, &g->dayNumberOfWeek, 1, 7, 1846);
-      case Code::kDayAbbrev: case Code::kDayName:
+      case Code::kDayOfMonth:
+        return Number(t, &g->day, 1, 31, 1847);
+      case Code::kDayOfYear:
+        return Number(t, &g->dayOfYear, 1, 366, 1848);
+      case Code::kDayOfWeek:
+        return Number(t, &g->dayNumberOfWeek, 1, 7, 1846);
+      case Code::kDayAbbrev:
+      case Code::kDayName:
         g->weekday = MatchEither(d_.days, d_.dayAbbrevs);
         return g->weekday >= 0 ? 0 : 1846;
-      case Code::kHour12: return Number(t, &g->hour12, 1, 12, 1849);
-      case Code::kHour24: return Number(t, &g->hour24, 0, 23, 1850);
-      case Code::kMinute: return Number(t, &g->minute, 0, 59, 1851);
-      case Code::kSecond: return Number(t, &g->second, 0, 59, 1852);
+      case Code::kHour12:
+        return Number(t, &g->hour12, 1, 12, 1849);
+      case Code::kHour24:
+        return Number(t, &g->hour24, 0, 23, 1850);
+      case Code::kMinute:
+        return Number(t, &g->minute, 0, 59, 1851);
+      case Code::kSecond:
+        return Number(t, &g->second, 0, 59, 1852);
       case Code::kSecondsOfDay:
         g->secondsOfDay = Digits(5, 5, &count);
         return g->secondsOfDay >= 0 && g->secondsOfDay <= 86399 ? 0 : 1853;
       case Code::kJulian:
         g->julian = Digits(7, 7, &count);
         return g->julian >= kFirstDay && g->julian <= kLastDay ? 0 : 1854;
-      case Code::kMeridian: case Code::kMeridianDotted:
+      case Code::kMeridian:
+      case Code::kMeridianDotted:
         g->meridian = MatchEither(d_.meridians, d_.meridiansDotted);
         return g->meridian >= 0 ? 0 : 1855;
-      case Code::kEra: case Code::kEraDotted:
+      case Code::kEra:
+      case Code::kEraDotted:
         g->era = MatchEither(d_.eras, d_.erasDotted);
         return g->era >= 0 ? 0 : 1856;
       default:
@@ -276,12 +300,17 @@ long RoundYear(long yy, int referenceYear) {
 long FullYear(const Given& g, int referenceYear) {
   const bool twoDigits = g.yearDigits <= 2;
   switch (g.yearCode) {
-    case Code::kRoundYear2: case Code::kRoundYear4:
+    case Code::kRoundYear2:
+    case Code::kRoundYear4:
       return twoDigits ? RoundYear(g.year, referenceYear) : g.year;
-    case Code::kYear2: return twoDigits ? referenceYear / 100 * 100 + g.year : g.year;
-    case Code::kYear3: return referenceYear / 1000 * 1000 + g.year;
-    case Code::kYear1: return referenceYear / 10 * 10 + g.year;
-    default: return g.year;
+    case Code::kYear2:
+      return twoDigits ? referenceYear / 100 * 100 + g.year : g.year;
+    case Code::kYear3:
+      return referenceYear / 1000 * 1000 + g.year;
+    case Code::kYear1:
+      return referenceYear / 10 * 10 + g.year;
+    default:
+      return g.year;
   }
 }
 
@@ -358,8 +387,8 @@ int Parse(const ldxx* d, ldxg* target, const ldxg* ref, const char* text, std::s
 }  // namespace
 }  // namespace coredate
 
-void CoreTextToDate(ldxx* d, ldxg* target, const ldxg* ref, const char* text,
-                    std::size_t textBytes, const void* compiled) {
+void CoreTextToDate(ldxx* d, ldxg* target, const ldxg* ref, const char* text, std::size_t textBytes,
+                    const void* compiled) {
   const int error = CoreInjectedFailure(CoreEntry::TextToDate)
                         ? 1858
                         : coredate::Parse(d, target, ref, text, textBytes, compiled);

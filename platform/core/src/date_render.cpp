@@ -14,8 +14,8 @@
 namespace coredate {
 namespace {
 
-constexpr const char* kRomanMonths[12] = {"I",   "II", "III", "IV", "V",  "VI",
-                                          "VII", "VIII", "IX", "X", "XI", "XII"};
+constexpr const char* kRomanMonths[12] = {"I",   "II",   "III", "IV", "V",  "VI",
+                                          "VII", "VIII", "IX",  "X",  "XI", "XII"};
 
 // Case for ASCII texts (spelled numbers, suffixes, Roman numerals).
 void ApplyAsciiCase(std::string& s, std::size_t from, LetterCase letterCase) {
@@ -23,8 +23,8 @@ void ApplyAsciiCase(std::string& s, std::size_t from, LetterCase letterCase) {
   for (std::size_t i = from; i < s.size(); ++i) {
     char& c = s[i];
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    const bool upper = letterCase == LetterCase::kUpper ||
-                       (letterCase == LetterCase::kInitial && wordStart);
+    const bool upper =
+        letterCase == LetterCase::kUpper || (letterCase == LetterCase::kInitial && wordStart);
     if (letter) c = static_cast<char>(upper ? (c & ~0x20) : (c | 0x20));
     wordStart = !letter;
   }
@@ -63,7 +63,8 @@ struct Renderer {
       const std::size_t at = out.size();
       out += OrdinalSuffix(value);
       // DDTH -> 07TH, but DdTH and ddTH -> 07th.
-      ApplyAsciiCase(out, at, letterCase == LetterCase::kUpper ? LetterCase::kUpper : LetterCase::kLower);
+      ApplyAsciiCase(out, at,
+                     letterCase == LetterCase::kUpper ? LetterCase::kUpper : LetterCase::kLower);
     }
   }
 
@@ -71,47 +72,94 @@ struct Renderer {
   long NumberValue(Code code) const {
     const ldxg& g = f.date;
     switch (code) {
-      case Code::kSignedYear: case Code::kYear4: case Code::kRoundYear4: return f.absYear % 10000;
-      case Code::kYear3: return f.absYear % 1000;
-      case Code::kYear2: case Code::kRoundYear2: return f.absYear % 100;
-      case Code::kYear1: return f.absYear % 10;
-      case Code::kMonth: return g.month;
-      case Code::kDayOfMonth: return g.day;
-      case Code::kDayOfYear: return f.dayOfYear;
-      case Code::kDayOfWeek: return (f.weekday - d.firstWeekday + 7) % 7 + 1;
-      case Code::kHour12: return g.hour % 12 == 0 ? 12 : g.hour % 12;
-      case Code::kHour24: return g.hour;
-      case Code::kMinute: return g.minute;
-      case Code::kSecond: return g.second;
-      case Code::kSecondsOfDay: return g.hour * 3600L + g.minute * 60L + g.second;
-      case Code::kJulian: return f.j;
-      case Code::kQuarter: return (g.month - 1) / 3 + 1;
-      case Code::kWeekOfYear: return (f.dayOfYear - 1) / 7 + 1;
-      case Code::kWeekOfMonth: return (g.day - 1) / 7 + 1;
-      case Code::kIsoWeek: return IsoWeek(f.j);
-      case Code::kCentury: case Code::kSignedCentury: return (f.absYear + 99) / 100;
-      default: return 0;
+      case Code::kSignedYear:
+      case Code::kYear4:
+      case Code::kRoundYear4:
+        return f.absYear % 10000;
+      case Code::kYear3:
+        return f.absYear % 1000;
+      case Code::kYear2:
+      case Code::kRoundYear2:
+        return f.absYear % 100;
+      case Code::kYear1:
+        return f.absYear % 10;
+      case Code::kMonth:
+        return g.month;
+      case Code::kDayOfMonth:
+        return g.day;
+      case Code::kDayOfYear:
+        return f.dayOfYear;
+      case Code::kDayOfWeek:
+        return (f.weekday - d.firstWeekday + 7) % 7 + 1;
+      case Code::kHour12:
+        return g.hour % 12 == 0 ? 12 : g.hour % 12;
+      case Code::kHour24:
+        return g.hour;
+      case Code::kMinute:
+        return g.minute;
+      case Code::kSecond:
+        return g.second;
+      case Code::kSecondsOfDay:
+        return g.hour * 3600L + g.minute * 60L + g.second;
+      case Code::kJulian:
+        return f.j;
+      case Code::kQuarter:
+        return (g.month - 1) / 3 + 1;
+      case Code::kWeekOfYear:
+        return (f.dayOfYear - 1) / 7 + 1;
+      case Code::kWeekOfMonth:
+        return (g.day - 1) / 7 + 1;
+      case Code::kIsoWeek:
+        return IsoWeek(f.j);
+      case Code::kCentury:
+      case Code::kSignedCentury:
+        return (f.absYear + 99) / 100;
+      default:
+        return 0;
     }
   }
 
   void Element(const Token& t, Code suffix) {
     const bool bc = f.date.year < 0;
     switch (t.code) {
-      case Code::kFillMode: fill = !fill; return;
-      case Code::kExact: return;
-      case Code::kLiteral: out += t.literal; return;
-      case Code::kMonthName: Name(d.months[f.date.month - 1], t.letterCase, d.widestMonth); return;
-      case Code::kMonthAbbrev: Name(d.monthAbbrevs[f.date.month - 1], t.letterCase, 0); return;
-      case Code::kDayName: Name(d.days[f.weekday], t.letterCase, d.widestDay); return;
-      case Code::kDayAbbrev: Name(d.dayAbbrevs[f.weekday], t.letterCase, 0); return;
-      case Code::kMeridian: Name(d.meridians[f.date.hour >= 12], t.letterCase, 0); return;
-      case Code::kMeridianDotted: Name(d.meridiansDotted[f.date.hour >= 12], t.letterCase, 0); return;
-      case Code::kEra: Name(d.eras[!bc], t.letterCase, 0); return;
-      case Code::kEraDotted: Name(d.erasDotted[!bc], t.letterCase, 0); return;
+      case Code::kFillMode:
+        fill = !fill;
+        return;
+      case Code::kExact:
+        return;
+      case Code::kLiteral:
+        out += t.literal;
+        return;
+      case Code::kMonthName:
+        Name(d.months[f.date.month - 1], t.letterCase, d.widestMonth);
+        return;
+      case Code::kMonthAbbrev:
+        Name(d.monthAbbrevs[f.date.month - 1], t.letterCase, 0);
+        return;
+      case Code::kDayName:
+        Name(d.days[f.weekday], t.letterCase, d.widestDay);
+        return;
+      case Code::kDayAbbrev:
+        Name(d.dayAbbrevs[f.weekday], t.letterCase, 0);
+        return;
+      case Code::kMeridian:
+        Name(d.meridians[f.date.hour >= 12], t.letterCase, 0);
+        return;
+      case Code::kMeridianDotted:
+        Name(d.meridiansDotted[f.date.hour >= 12], t.letterCase, 0);
+        return;
+      case Code::kEra:
+        Name(d.eras[!bc], t.letterCase, 0);
+        return;
+      case Code::kEraDotted:
+        Name(d.erasDotted[!bc], t.letterCase, 0);
+        return;
       case Code::kRomanMonth: {
         const std::size_t start = out.size();
         out += kRomanMonths[f.date.month - 1];
-        ApplyAsciiCase(out, start, t.letterCase == LetterCase::kLower ? LetterCase::kLower : LetterCase::kUpper);
+        ApplyAsciiCase(
+            out, start,
+            t.letterCase == LetterCase::kLower ? LetterCase::kLower : LetterCase::kUpper);
         if (!fill && out.size() - start < 4) out.append(4 - (out.size() - start), ' ');
         return;
       }
@@ -122,14 +170,16 @@ struct Renderer {
         Number(y % 1000, 3, t.letterCase, suffix);
         return;
       }
-      case Code::kSignedYear: case Code::kSignedCentury:
+      case Code::kSignedYear:
+      case Code::kSignedCentury:
         if (bc) {
           out += '-';
         } else if (!fill) {
           out += ' ';
         }
         break;
-      default: break;
+      default:
+        break;
     }
     if (const char p = PunctuationChar(t.code)) {
       out += p;
@@ -178,8 +228,7 @@ int Render(const ldxx* d, char* buf, std::size_t size, const ldxg* date, const v
 }  // namespace
 }  // namespace coredate
 
-void CoreDateToText(ldxx* d, char* buf, std::size_t size, const ldxg* date,
-                    const void* compiled) {
+void CoreDateToText(ldxx* d, char* buf, std::size_t size, const ldxg* date, const void* compiled) {
   const int error = CoreInjectedFailure(CoreEntry::DateToText)
                         ? 1877
                         : coredate::Render(d, buf, size, date, compiled);

@@ -43,9 +43,10 @@ void SpellHundreds(long n, std::string& out) {
 void MakeOrdinal(std::string& out) {
   static constexpr struct {
     std::string_view cardinal, ordinal;
-  } kIrregular[] = {{"ONE", "FIRST"}, {"TWO", "SECOND"}, {"THREE", "THIRD"}, {"FIVE", "FIFTH"},
+  } kIrregular[] = {{"ONE", "FIRST"},    {"TWO", "SECOND"}, {"THREE", "THIRD"},   {"FIVE", "FIFTH"},
                     {"EIGHT", "EIGHTH"}, {"NINE", "NINTH"}, {"TWELVE", "TWELFTH"}};
-  const std::size_t start = out.find_last_of(" -") == std::string::npos ? 0 : out.find_last_of(" -") + 1;
+  const std::size_t start =
+      out.find_last_of(" -") == std::string::npos ? 0 : out.find_last_of(" -") + 1;
   const std::string_view last = std::string_view(out).substr(start);
   for (const auto& w : kIrregular) {
     if (last == w.cardinal) {
@@ -89,10 +90,14 @@ const char* OrdinalSuffix(long n) {
   const long lastTwo = n % 100;
   if (lastTwo >= 11 && lastTwo <= 13) return "TH";
   switch (n % 10) {
-    case 1: return "ST";
-    case 2: return "ND";
-    case 3: return "RD";
-    default: return "TH";
+    case 1:
+      return "ST";
+    case 2:
+      return "ND";
+    case 3:
+      return "RD";
+    default:
+      return "TH";
   }
 }
 

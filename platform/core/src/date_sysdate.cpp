@@ -11,7 +11,8 @@ void CoreSysDate(ldxx* /*d*/, ldxg* out, int* /*flags*/) {
   }
   const std::time_t now = std::time(nullptr);
   std::tm local{};
-  if (out == nullptr || now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) {
+  if (out == nullptr || now == static_cast<std::time_t>(-1) ||
+      localtime_r(&now, &local) == nullptr) {
     CoreRaise(1);
     return;
   }

@@ -41,9 +41,7 @@ DromCoreUtility::DromCoreUtility(int /*flags*/) {
 
 DromCoreUtility::~DromCoreUtility() = default;
 
-int DromCoreUtility::ConstructionCount() {
-  return g_constructions.load(std::memory_order_relaxed);
-}
+int DromCoreUtility::ConstructionCount() { return g_constructions.load(std::memory_order_relaxed); }
 
 lslmc* DromCoreUtility::GetCoreContext() { return Process().core; }
 lxhnd* DromCoreUtility::GetOracleLanguageID() { return Process().language; }

@@ -14,11 +14,10 @@ namespace {
 constexpr std::size_t kMinBufSize = 128;
 
 template <class T>
-using Unsigned = std::conditional_t<sizeof(T) == 8, std::uint64_t,
-                                    std::conditional_t<sizeof(T) == 4, std::uint32_t,
-                                                       std::conditional_t<sizeof(T) == 2,
-                                                                          std::uint16_t,
-                                                                          std::uint8_t>>>;
+using Unsigned = std::conditional_t<
+    sizeof(T) == 8, std::uint64_t,
+    std::conditional_t<sizeof(T) == 4, std::uint32_t,
+                       std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint8_t>>>;
 
 // The largest piece handed to one CFile call, which counts in UINT.
 constexpr std::size_t kMaxPiece = std::numeric_limits<UINT>::max();
@@ -179,13 +178,43 @@ CArchive& CArchive::operator<<(ULONGLONG ull) { return StoreLE(ull); }
 CArchive& CArchive::operator<<(float f) { return StoreLE(f); }
 CArchive& CArchive::operator<<(double d) { return StoreLE(d); }
 
-CArchive& CArchive::operator>>(BYTE& by) { by = LoadLE<BYTE>(); return *this; }
-CArchive& CArchive::operator>>(char& ch) { ch = LoadLE<char>(); return *this; }
-CArchive& CArchive::operator>>(short& w) { w = LoadLE<short>(); return *this; }
-CArchive& CArchive::operator>>(WORD& w) { w = LoadLE<WORD>(); return *this; }
-CArchive& CArchive::operator>>(int& l) { l = LoadLE<std::int32_t>(); return *this; }
-CArchive& CArchive::operator>>(DWORD& dw) { dw = LoadLE<DWORD>(); return *this; }
-CArchive& CArchive::operator>>(LONGLONG& ll) { ll = LoadLE<LONGLONG>(); return *this; }
-CArchive& CArchive::operator>>(ULONGLONG& ull) { ull = LoadLE<ULONGLONG>(); return *this; }
-CArchive& CArchive::operator>>(float& f) { f = LoadLE<float>(); return *this; }
-CArchive& CArchive::operator>>(double& d) { d = LoadLE<double>(); return *this; }
+CArchive& CArchive::operator>>(BYTE& by) {
+  by = LoadLE<BYTE>();
+  return *this;
+}
+CArchive& CArchive::operator>>(char& ch) {
+  ch = LoadLE<char>();
+  return *this;
+}
+CArchive& CArchive::operator>>(short& w) {
+  w = LoadLE<short>();
+  return *this;
+}
+CArchive& CArchive::operator>>(WORD& w) {
+  w = LoadLE<WORD>();
+  return *this;
+}
+CArchive& CArchive::operator>>(int& l) {
+  l = LoadLE<std::int32_t>();
+  return *this;
+}
+CArchive& CArchive::operator>>(DWORD& dw) {
+  dw = LoadLE<DWORD>();
+  return *this;
+}
+CArchive& CArchive::operator>>(LONGLONG& ll) {
+  ll = LoadLE<LONGLONG>();
+  return *this;
+}
+CArchive& CArchive::operator>>(ULONGLONG& ull) {
+  ull = LoadLE<ULONGLONG>();
+  return *this;
+}
+CArchive& CArchive::operator>>(float& f) {
+  f = LoadLE<float>();
+  return *this;
+}
+CArchive& CArchive::operator>>(double& d) {
+  d = LoadLE<double>();
+  return *this;
+}

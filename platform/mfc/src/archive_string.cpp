@@ -69,8 +69,8 @@ CString FromUtf16(const CString& units) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const unsigned unit = in[2 * i] | (in[2 * i + 1] << 8);
-    const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < count &&
-                      (in[2 * i + 3] & 0xFC) == 0xDC;
+    const bool pair =
+        unit >= 0xD800 && unit < 0xDC00 && i + 1 < count && (in[2 * i + 3] & 0xFC) == 0xDC;
     if (pair) ++i;
     p[n++] = unit < 0x100 ? static_cast<char>(unit) : '?';
   }

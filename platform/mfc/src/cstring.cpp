@@ -289,9 +289,9 @@ int CString::Find(LPCTSTR sub, int start) const {
   return hit ? static_cast<int>(hit - m_pchData) : -1;
 }
 
-#define QUOR_CSTRING_COMPARISON(op)                                                         \
-  bool operator op(const CString& a, const CString& b) { return a.Compare(b) op 0; }        \
-  bool operator op(const CString& a, LPCTSTR b) { return a.Compare(b) op 0; }               \
+#define QUOR_CSTRING_COMPARISON(op)                                                  \
+  bool operator op(const CString& a, const CString& b) { return a.Compare(b) op 0; } \
+  bool operator op(const CString& a, LPCTSTR b) { return a.Compare(b) op 0; }        \
   bool operator op(LPCTSTR a, const CString& b) { return 0 op b.Compare(a); }
 QUOR_CSTRING_COMPARISON(==)
 QUOR_CSTRING_COMPARISON(!=)

@@ -1,9 +1,9 @@
 #include <quor/mfc/file.h>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <quor/mfc/exception.h>
 

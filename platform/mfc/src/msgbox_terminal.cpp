@@ -1,9 +1,9 @@
 // The default message box: the text and the buttons on the terminal, or, with no terminal
 // to answer, the text on standard error and the default button.
+#include <unistd.h>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 #include <quor/mfc/msgbox.h>
 

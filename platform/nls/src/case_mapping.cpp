@@ -56,8 +56,7 @@ bool AsciiRunAhead(const CaseMap& map, const Byte* s, std::size_t i, std::size_t
 }
 
 // Converts ASCII eight bytes at a time while it lasts (the first eight known to be ASCII).
-void ConvertAsciiRun(const CaseMap& map, const Byte* s, std::size_t& i, std::size_t n,
-                     Out& out) {
+void ConvertAsciiRun(const CaseMap& map, const Byte* s, std::size_t& i, std::size_t n, Out& out) {
   do {
     const std::uint64_t w = AsciiCase(Load8(s + i), map.direction);
     std::memcpy(out.p, &w, 8);
@@ -84,8 +83,7 @@ struct LongResult {
   Entry out;         // len 0: the source bytes themselves
 };
 
-LongResult MapLong(const CaseMap& map, const Byte* s, std::size_t limit, const lxhnd* h,
-                   lxglo* g) {
+LongResult MapLong(const CaseMap& map, const Byte* s, std::size_t limit, const lxhnd* h, lxglo* g) {
   NlsCursor c;
   NlsCursorOpen(s, limit, &c, h, g, 1);
   const std::size_t len = std::max<std::size_t>(NlsCursorCharLength(&c), 1);
@@ -234,8 +232,8 @@ void ConvertUtf8(const CaseMap& map, const Byte* s, std::size_t n, Out& out, con
   }
 }
 
-void ConvertMultiByte(const CaseMap& map, const Byte* s, std::size_t n, Out& out,
-                      const lxhnd* h, lxglo* g) {
+void ConvertMultiByte(const CaseMap& map, const Byte* s, std::size_t n, Out& out, const lxhnd* h,
+                      lxglo* g) {
   const std::uint16_t* const pair = map.pair.data();
   const Entry* const partners = map.partners.data();
   std::size_t i = 0;

@@ -32,12 +32,9 @@ Layout LayoutOf(const lxhnd* h) {
 }
 
 // XTURKISH, also in its case- or accent-blind forms.
-bool IsTurkish(const lxhnd* h) {
-  return std::string_view(NlsSortName(h)).starts_with("XTURKISH");
-}
+bool IsTurkish(const lxhnd* h) { return std::string_view(NlsSortName(h)).starts_with("XTURKISH"); }
 
-std::size_t CharLength(const unsigned char* bytes, std::size_t limit, const lxhnd* h,
-                       lxglo* g) {
+std::size_t CharLength(const unsigned char* bytes, std::size_t limit, const lxhnd* h, lxglo* g) {
   NlsCursor c;
   NlsCursorOpen(bytes, limit, &c, h, g, 1);
   return NlsCursorCharLength(&c);
@@ -116,8 +113,8 @@ std::unique_ptr<Repertoire> Decode(const lxhnd* h, lxglo* g, Layout layout) {
     for (unsigned b = 1; b < 256; ++b) {
       rep->lead[b] = (classes[b] & kNlsLeadMask) != 0;
       for (unsigned t = 1; t < 256; ++t) {
-        const unsigned char text[3] = {static_cast<unsigned char>(b),
-                                       static_cast<unsigned char>(t), 0};
+        const unsigned char text[3] = {static_cast<unsigned char>(b), static_cast<unsigned char>(t),
+                                       0};
         if (CharLength(text, 2, h, g) != 2) continue;
         rep->lead[b] = true;
         chars.emplace_back(reinterpret_cast<const char*>(text), 2);
@@ -145,9 +142,7 @@ std::unique_ptr<Repertoire> Decode(const lxhnd* h, lxglo* g, Layout layout) {
   return rep;
 }
 
-int CeilRatio(std::size_t out, std::size_t in) {
-  return static_cast<int>((out + in - 1) / in);
-}
+int CeilRatio(std::size_t out, std::size_t in) { return static_cast<int>((out + in - 1) / in); }
 
 std::size_t Utf8Length(UChar32 c) { return U8_LENGTH(c); }
 
@@ -179,8 +174,8 @@ std::unique_ptr<CaseMap> BuildUtf8(const lxhnd* h, Direction d, bool turkish) {
   return map;
 }
 
-std::unique_ptr<CaseMap> BuildFromRepertoire(const lxhnd* h, const Repertoire& rep,
-                                             Layout layout, Direction d, bool turkish) {
+std::unique_ptr<CaseMap> BuildFromRepertoire(const lxhnd* h, const Repertoire& rep, Layout layout,
+                                             Direction d, bool turkish) {
   auto map = std::make_unique<CaseMap>();
   map->layout = layout;
   map->lead = rep.lead;
@@ -199,8 +194,7 @@ std::unique_ptr<CaseMap> BuildFromRepertoire(const lxhnd* h, const Repertoire& r
   int growth = 1;
   for (unsigned b = 0; b < 256; ++b) {
     const char own = static_cast<char>(b);
-    map->single[b] =
-        rep.lead[b] || b == 0 ? EntryOf({&own, 1}) : mapped({&own, 1}, rep.single[b]);
+    map->single[b] = rep.lead[b] || b == 0 ? EntryOf({&own, 1}) : mapped({&own, 1}, rep.single[b]);
     growth = std::max(growth, static_cast<int>(map->single[b].len));
   }
   if (layout == Layout::kMultiByte) {
@@ -224,8 +218,8 @@ std::unique_ptr<CaseMap> BuildFromRepertoire(const lxhnd* h, const Repertoire& r
 
 bool HasPlainAscii(const CaseMap& map) {
   for (unsigned b = 1; b < 0x80; ++b) {
-    const bool letter = map.direction == Direction::kUpper ? b >= 'a' && b <= 'z'
-                                                           : b >= 'A' && b <= 'Z';
+    const bool letter =
+        map.direction == Direction::kUpper ? b >= 'a' && b <= 'z' : b >= 'A' && b <= 'Z';
     const Entry& e = map.single[b];
     if (map.lead[b] || e.len != 1 || e.bytes[0] != (letter ? b ^ 0x20 : b)) return false;
   }

@@ -47,16 +47,16 @@ inline constexpr std::uint16_t kNotPair = 0xFFFF;
 struct CaseMap {
   Layout layout = Layout::kSingleByte;
   Direction direction = Direction::kUpper;
-  bool turkish = false;         // dotted and dotless i rules
-  bool fourByteUtf8 = false;    // kUtf8: supplementary characters are 4-byte UTF-8
-  std::array<bool, 256> lead{};       // kMultiByte: the byte starts a longer character
-  std::array<Entry, 256> single{};    // one-byte characters (kUtf8: ASCII only)
+  bool turkish = false;             // dotted and dotless i rules
+  bool fourByteUtf8 = false;        // kUtf8: supplementary characters are 4-byte UTF-8
+  std::array<bool, 256> lead{};     // kMultiByte: the byte starts a longer character
+  std::array<Entry, 256> single{};  // one-byte characters (kUtf8: ASCII only)
   // kMultiByte: every two bytes, by lead << 8 | trail: kNotPair, kSamePair (a character
   // that keeps its case), or 1 + the index of its partner's bytes in partners. Two bytes a
   // pair keep the table small enough to stay in cache.
   std::vector<std::uint16_t> pair;
   std::vector<Entry> partners;
-  std::vector<std::uint16_t> bmp;     // kUtf8: the partner of every BMP code point
+  std::vector<std::uint16_t> bmp;  // kUtf8: the partner of every BMP code point
   // No character's bytes grow by more than this factor (at least 1). The conversion's slow
   // path keeps to it as well, so it bounds every conversion.
   int growth = 1;
@@ -74,7 +74,6 @@ UChar32 MapCodePoint(UChar32 c, Direction d, bool turkish);
 // The bytes a character outside the tables (a longer form of the set) becomes, through the
 // set's converter; false when it keeps its own bytes, also when its partner would grow past
 // the map's growth factor or the set cannot hold it.
-bool MapLongCharacter(const CaseMap& map, std::string_view chars, const lxhnd* h,
-                      std::string& out);
+bool MapLongCharacter(const CaseMap& map, std::string_view chars, const lxhnd* h, std::string& out);
 
 }  // namespace nlscase

@@ -5,9 +5,9 @@
 
 #include <array>
 #include <atomic>
-#include <memory>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace quornls {
@@ -31,8 +31,7 @@ struct CharsetKind {
   // bytes up to `avail` available, up to a NUL: the walk ends at the first character boundary
   // at or after stop, or at the NUL. It may read any of the bytes before stop (a real length,
   // never kNlsNoLimit); avail >= stop. With avail == stop it counts the first stop bytes.
-  Counted (*walk)(const Charset& cs, const unsigned char* p, std::size_t stop,
-                  std::size_t avail);
+  Counted (*walk)(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail);
   // Bytes of the first `chars` characters at p, up to a NUL (no byte limit).
   std::size_t (*span)(const Charset& cs, const unsigned char* p, std::size_t chars);
   // Bytes of the longest sequence byte b can lead (1: b is never a lead byte).
@@ -79,7 +78,7 @@ struct Charset {
   std::array<bool, 256> lead{};   // double-byte sets: the byte leads a two-byte character
   std::array<bool, 256> trail{};  // double-byte sets: the byte may follow a lead byte
   std::array<std::uint16_t, 256> classes{};  // NlsClassTable
-  unsigned index = 0;             // position in the set table (per-thread converter caches)
+  unsigned index = 0;  // position in the set table (per-thread converter caches)
   // Classes of two-byte characters, filled in as they are met (see classes.cpp).
   std::unique_ptr<std::atomic<std::uint8_t>[]> pairClasses;
 

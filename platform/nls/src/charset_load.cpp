@@ -4,7 +4,6 @@
 #include <mutex>
 #include <vector>
 
-
 #include "charset_internal.h"
 #include "unicode_internal.h"
 
@@ -30,7 +29,8 @@ std::unique_ptr<Charset> Build(const CharsetDef& def, unsigned index) {
     if (lead > 1) {
       cs->classes[b] = static_cast<std::uint16_t>(lead - 1 > 3 ? 3 : lead - 1);
     } else {
-      cs->classes[b] = UnicodeClasses(b < 0x80 ? static_cast<std::int32_t>(b) : DecodeChar(*cs, &byte, 1));
+      cs->classes[b] =
+          UnicodeClasses(b < 0x80 ? static_cast<std::int32_t>(b) : DecodeChar(*cs, &byte, 1));
     }
   }
   if (cs->kind->maxLength >= 2 && cs->kind->decode == nullptr) {

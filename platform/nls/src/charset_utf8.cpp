@@ -75,9 +75,13 @@ std::int32_t Decode(const unsigned char* p, std::size_t len) {
 
 }  // namespace
 
-const CharsetKind kUtf8Kind = {Length<kUtf8Leads>, WalkUtf8, SpanUtf8, LeadLength<kUtf8Leads>,
-                               4, Decode};
-const CharsetKind kCesu8Kind = {Length<kCesu8Leads>, WalkWith<Length<kCesu8Leads>>,
-                                SpanWith<Length<kCesu8Leads>>, LeadLength<kCesu8Leads>, 3, Decode};
+const CharsetKind kUtf8Kind = {Length<kUtf8Leads>,     WalkUtf8, SpanUtf8,
+                               LeadLength<kUtf8Leads>, 4,        Decode};
+const CharsetKind kCesu8Kind = {Length<kCesu8Leads>,
+                                WalkWith<Length<kCesu8Leads>>,
+                                SpanWith<Length<kCesu8Leads>>,
+                                LeadLength<kCesu8Leads>,
+                                3,
+                                Decode};
 
 }  // namespace quornls

@@ -58,8 +58,7 @@ std::size_t SpanWith(const Charset& cs, const unsigned char* p, std::size_t char
 // never counts a character that ends past them), the walk the next stretch (at least as far
 // as the block the kernel stopped before), and so on.
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
-Counted WalkInBlocks(const Charset& cs, const unsigned char* p, std::size_t stop,
-                     std::size_t avail,
+Counted WalkInBlocks(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail,
                      Counted (*blocks)(const Charset&, const unsigned char*, std::size_t)) {
   if (blocks == nullptr) return WalkWith<Length>(cs, p, stop, avail);
   constexpr std::size_t kStretch = 64;

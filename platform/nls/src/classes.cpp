@@ -14,9 +14,9 @@ std::uint16_t PairClasses(const Charset& cs, const unsigned char* p) {
   std::uint8_t known = slot.load(std::memory_order_relaxed);
   if (known == 0) {
     const std::uint16_t flags = UnicodeClasses(DecodeChar(cs, p, 2));
-    known = static_cast<std::uint8_t>(0x80 | ((flags & kNlsDigit) ? 1 : 0) |
-                                      ((flags & kNlsLetter) ? 2 : 0) |
-                                      ((flags & kNlsSpace) ? 4 : 0));
+    known =
+        static_cast<std::uint8_t>(0x80 | ((flags & kNlsDigit) ? 1 : 0) |
+                                  ((flags & kNlsLetter) ? 2 : 0) | ((flags & kNlsSpace) ? 4 : 0));
     slot.store(known, std::memory_order_relaxed);
   }
   return static_cast<std::uint16_t>(((known & 1) ? kNlsDigit : 0) | ((known & 2) ? kNlsLetter : 0) |

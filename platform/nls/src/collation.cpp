@@ -202,8 +202,8 @@ int NlsCompare(const char* a, const char* b, const lxhnd* h, lxglo* g) {
   return NlsCompareBounded(a, kNlsNoLimit, b, kNlsNoLimit, h, g);
 }
 
-int NlsCompareBounded(const char* a, std::size_t na, const char* b, std::size_t nb,
-                      const lxhnd* h, lxglo* g) {
+int NlsCompareBounded(const char* a, std::size_t na, const char* b, std::size_t nb, const lxhnd* h,
+                      lxglo* g) {
   const std::string_view ta = Text(a, na);
   const std::string_view tb = Text(b, nb);
   const Collation& c = CollationFor(h);
@@ -216,8 +216,8 @@ int NlsCompareBounded(const char* a, std::size_t na, const char* b, std::size_t 
   return r != 0 || c.exactIsBlind ? r : ByteOrder(ta, tb);
 }
 
-int NlsCompareNoCase(const char* a, std::size_t na, const char* b, std::size_t nb,
-                     const lxhnd* h, lxglo* g) {
+int NlsCompareNoCase(const char* a, std::size_t na, const char* b, std::size_t nb, const lxhnd* h,
+                     lxglo* g) {
   const std::string_view ta = Text(a, na);
   const std::string_view tb = Text(b, nb);
   const Collation& c = CollationFor(h);

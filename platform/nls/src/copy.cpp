@@ -23,8 +23,8 @@ char* NlsConcat(char* dst, const char* src, const lxhnd*, lxglo*) {
 }
 
 // Bytes, up to the source's NUL: may end inside a character.
-std::size_t NlsCopyBounded(char* dst, std::size_t cap, const char* src, std::size_t n,
-                           const lxhnd*, lxglo*) {
+std::size_t NlsCopyBounded(char* dst, std::size_t cap, const char* src, std::size_t n, const lxhnd*,
+                           lxglo*) {
   if (dst == nullptr || src == nullptr) return 0;
   const std::size_t k = strnlen(src, std::min(n, cap));
   std::memmove(dst, src, k);

@@ -48,8 +48,7 @@ Counted WalkTo(const NlsCursor* c, std::size_t pos, std::size_t offset) {
 
 using namespace quornls;
 
-void NlsCursorOpen(const void* text, std::size_t limit, NlsCursor* c, const lxhnd* h, lxglo*,
-                   int) {
+void NlsCursorOpen(const void* text, std::size_t limit, NlsCursor* c, const lxhnd* h, lxglo*, int) {
   c->base = static_cast<unsigned char*>(const_cast<void*>(text));
   c->limit = limit;
   c->pos = 0;

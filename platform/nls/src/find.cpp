@@ -60,8 +60,8 @@ class Search {
 };
 
 // The rest of a search, with a prefix table: each byte of the text is looked at once.
-long KmpFind(const unsigned char* t, std::size_t from, std::size_t limit,
-             const unsigned char* nd, std::size_t m, Search& search) {
+long KmpFind(const unsigned char* t, std::size_t from, std::size_t limit, const unsigned char* nd,
+             std::size_t m, Search& search) {
   std::vector<std::size_t> border(m + 1, 0);
   for (std::size_t i = 1, k = 0; i < m; ++i) {
     while (k > 0 && nd[i] != nd[k]) k = border[k];
@@ -94,7 +94,8 @@ long FindFrom(const NlsCursor* text, std::size_t limit, const unsigned char* nd,
   // inside characters, and the prefix table takes over.
   std::size_t spent = 0;
   while (from <= limit && limit - from >= m) {
-    if (spent > 8 * (from - start) + 8 * m + (1 << 16)) return KmpFind(t, from, limit, nd, m, search);
+    if (spent > 8 * (from - start) + 8 * m + (1 << 16))
+      return KmpFind(t, from, limit, nd, m, search);
     const std::size_t span = std::min(window, limit - from);
     const std::size_t avail = strnlen(reinterpret_cast<const char*>(t + from), span);
     const bool last = avail < span || from + span == limit;

@@ -62,8 +62,9 @@ Parts Split(const char* nlsLang) {
 const LanguageDef& ResolveLanguage(const std::string& name) {
   if (name.empty()) return LanguageAt(0);
   if (const LanguageDef* l = FindLanguage(name)) return *l;
-  Report("NLS_LANG language", name, LanguageCount(),
-         [](std::size_t i) { return LanguageAt(i).name; }, LanguageAt(0).name);
+  Report(
+      "NLS_LANG language", name, LanguageCount(), [](std::size_t i) { return LanguageAt(i).name; },
+      LanguageAt(0).name);
   return LanguageAt(0);
 }
 
@@ -71,16 +72,18 @@ const TerritoryDef& ResolveTerritory(const std::string& name, const LanguageDef&
   const TerritoryDef* usual = FindTerritory(language.territory);
   if (name.empty()) return *usual;
   if (const TerritoryDef* t = FindTerritory(name)) return *t;
-  Report("NLS_LANG territory", name, TerritoryCount(),
-         [](std::size_t i) { return TerritoryAt(i).name; }, usual->name);
+  Report(
+      "NLS_LANG territory", name, TerritoryCount(),
+      [](std::size_t i) { return TerritoryAt(i).name; }, usual->name);
   return *usual;
 }
 
 const CharsetDef& ResolveCharset(const std::string& name) {
   if (name.empty()) return CharsetDefAt(0);
   if (const CharsetDef* c = FindCharset(name)) return *c;
-  Report("NLS_LANG character set", name, CharsetCount(),
-         [](std::size_t i) { return CharsetDefAt(i).name; }, CharsetDefAt(0).name);
+  Report(
+      "NLS_LANG character set", name, CharsetCount(),
+      [](std::size_t i) { return CharsetDefAt(i).name; }, CharsetDefAt(0).name);
   return CharsetDefAt(0);
 }
 

@@ -20,12 +20,12 @@ struct TerritoryDef {
 };
 
 struct LanguageDef {
-  const char* name;          // "AMERICAN"
-  const char* messageAbbrev; // "us"
-  const char* territory;     // usual territory: "AMERICA"
-  const char* icuLanguage;   // ICU language (and script) subtags: "en", "zh_Hans"
-  const char* icuLocale;     // ICU locale in the usual territory: "en_US"
-  const char* defaultSort;   // "BINARY"
+  const char* name;           // "AMERICAN"
+  const char* messageAbbrev;  // "us"
+  const char* territory;      // usual territory: "AMERICA"
+  const char* icuLanguage;    // ICU language (and script) subtags: "en", "zh_Hans"
+  const char* icuLocale;      // ICU locale in the usual territory: "en_US"
+  const char* defaultSort;    // "BINARY"
 };
 
 std::size_t LanguageCount();

@@ -9,10 +9,10 @@
 #include <quor/nls/nls.h>
 
 // Error words of a message block (0: the last open or lookup succeeded).
-inline constexpr int kNlsMessageErrNoFile = 1;     // no file for the facility, or not readable
-inline constexpr int kNlsMessageErrBadName = 2;    // product or facility is not a plain name
-inline constexpr int kNlsMessageErrNotOpen = 3;    // the block holds no open file
-inline constexpr int kNlsMessageErrNoNumber = 4;   // the file has no message of that number
+inline constexpr int kNlsMessageErrNoFile = 1;    // no file for the facility, or not readable
+inline constexpr int kNlsMessageErrBadName = 2;   // product or facility is not a plain name
+inline constexpr int kNlsMessageErrNotOpen = 3;   // the block holds no open file
+inline constexpr int kNlsMessageErrNoNumber = 4;  // the file has no message of that number
 
 using NlsMessageTexts = std::unordered_map<unsigned, std::string>;
 

@@ -40,8 +40,8 @@ long NlsCursorToInteger(NlsCursor* c, std::size_t limit, int, lxglo* g) {
   return negative ? static_cast<long>(0 - magnitude) : static_cast<long>(magnitude);
 }
 
-std::size_t NlsFormatNumber(NlsCursor* dst, std::size_t cap, unsigned long number, int width,
-                            int, lxglo* g) {
+std::size_t NlsFormatNumber(NlsCursor* dst, std::size_t cap, unsigned long number, int width, int,
+                            lxglo* g) {
   char digits[24];
   const std::size_t len = std::to_chars(digits, digits + sizeof digits, number).ptr - digits;
   const std::size_t pad = width > 0 && static_cast<std::size_t>(width) > len ? width - len : 0;

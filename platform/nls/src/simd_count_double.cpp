@@ -60,8 +60,7 @@ QUOR_AVX2 bool HasNul64(const unsigned char* p) {
 
 }  // namespace
 
-QUOR_AVX2 Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p,
-                                        std::size_t n) {
+QUOR_AVX2 Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p, std::size_t n) {
   const Ranges leads = MakeRanges(cs.def->leads, cs.def->leadCount);
   const Ranges trails = MakeRanges(cs.def->trails, cs.def->trailCount);
   Counted done;

@@ -34,15 +34,15 @@ constexpr std::uint16_t kCont = Nibbles(0x8, 0xB);
 // they never start a character, whatever follows.
 constexpr PairError kPairErrors[8] = {
     {Nibbles(0xC, 0xF), kAny, static_cast<std::uint16_t>(Nibbles(0x0, 0x7) | Nibbles(0xC, 0xF))},
-    {Nibbles(0x0, 0x7), kAny, kCont},                          // continuation after ASCII
+    {Nibbles(0x0, 0x7), kAny, kCont},                           // continuation after ASCII
     {Nibbles(0xE, 0xE), Nibbles(0x0, 0x0), Nibbles(0x8, 0x9)},  // E0 80-9F: overlong
     {Nibbles(0xF, 0xF), Nibbles(0x4, 0xF), Nibbles(0x9, 0xB)},  // F4 90-BF, F5-FF: too large
     {Nibbles(0xE, 0xE), Nibbles(0xD, 0xD), Nibbles(0xA, 0xB)},  // ED A0-BF: surrogate
     {static_cast<std::uint16_t>(Nibbles(0x0, 0x0) | Nibbles(0xC, 0xC)), Nibbles(0x0, 0x1),
-     kAny},                                                     // C0, C1; 00, 01
+     kAny},  // C0, C1; 00, 01
     {Nibbles(0xF, 0xF), static_cast<std::uint16_t>(Nibbles(0x0, 0x0) | Nibbles(0x5, 0xF)),
-     Nibbles(0x8, 0x8)},                                        // F0 80-8F, F5-FF 80-8F
-    {kCont, kAny, kCont},                                       // two continuations
+     Nibbles(0x8, 0x8)},   // F0 80-8F, F5-FF 80-8F
+    {kCont, kAny, kCont},  // two continuations
 };
 
 enum Part { kFirstHigh, kFirstLow, kSecondHigh };
@@ -52,8 +52,9 @@ constexpr std::array<std::uint8_t, 16> Table(Part part) {
   for (int nibble = 0; nibble < 16; ++nibble) {
     for (int e = 0; e < 8; ++e) {
       const PairError& pe = kPairErrors[e];
-      const std::uint16_t set =
-          part == kFirstHigh ? pe.firstHigh : part == kFirstLow ? pe.firstLow : pe.secondHigh;
+      const std::uint16_t set = part == kFirstHigh  ? pe.firstHigh
+                                : part == kFirstLow ? pe.firstLow
+                                                    : pe.secondHigh;
       if (set & (1u << nibble)) t[nibble] |= static_cast<std::uint8_t>(1u << e);
     }
   }
@@ -79,10 +80,10 @@ QUOR_AVX2 __m256i HighNibbles(__m256i v) {
 }
 
 // Error bits of the 32 bytes v, given the bytes one, two and three before each of them.
-QUOR_AVX2 __m256i Errors(const Tables& t, __m256i v, __m256i prev1, __m256i prev2,
-                         __m256i prev3) {
+QUOR_AVX2 __m256i Errors(const Tables& t, __m256i v, __m256i prev1, __m256i prev2, __m256i prev3) {
   const __m256i fh = _mm256_shuffle_epi8(t.firstHigh, HighNibbles(prev1));
-  const __m256i fl = _mm256_shuffle_epi8(t.firstLow, _mm256_and_si256(prev1, _mm256_set1_epi8(0x0F)));
+  const __m256i fl =
+      _mm256_shuffle_epi8(t.firstLow, _mm256_and_si256(prev1, _mm256_set1_epi8(0x0F)));
   const __m256i sh = _mm256_shuffle_epi8(t.secondHigh, HighNibbles(v));
   const __m256i pair = _mm256_and_si256(_mm256_and_si256(fh, fl), sh);
   // Where the byte two back leads three or four bytes, or three back leads four, this byte

@@ -25,8 +25,8 @@ void ToQuestionMark(const void* context, UConverterToUnicodeArgs* args, const ch
   ucnv_cbToUWriteUChars(args, &kQuestion, 1, 0, err);
 }
 
-void FromQuestionMark(const void* context, UConverterFromUnicodeArgs* args, const UChar*,
-                      int32_t, UChar32, UConverterCallbackReason reason, UErrorCode* err) {
+void FromQuestionMark(const void* context, UConverterFromUnicodeArgs* args, const UChar*, int32_t,
+                      UChar32, UConverterCallbackReason reason, UErrorCode* err) {
   if (reason > UCNV_IRREGULAR) return;
   *err = U_ZERO_ERROR;
   ++*static_cast<std::size_t*>(const_cast<void*>(context));
@@ -104,12 +104,12 @@ void EncodeRun(UConverter* conv, const std::u16string& run, std::string& out,
   const UChar* src = reinterpret_cast<const UChar*>(run.data());
   char* target = buf.data();
   UErrorCode err = U_ZERO_ERROR;
-  ucnv_fromUnicode(conv, &target, buf.data() + buf.size(), &src, src + run.size(),
-                   offsets.data(), true, &err);
+  ucnv_fromUnicode(conv, &target, buf.data() + buf.size(), &src, src + run.size(), offsets.data(),
+                   true, &err);
   const std::size_t n = target - buf.data();
   for (std::size_t i = 0; i < n; ++i) {
-    const bool alone = (i == 0 || offsets[i - 1] != offsets[i]) &&
-                       (i + 1 == n || offsets[i + 1] != offsets[i]);
+    const bool alone =
+        (i == 0 || offsets[i - 1] != offsets[i]) && (i + 1 == n || offsets[i + 1] != offsets[i]);
     if (alone && static_cast<unsigned char>(buf[i]) < 0x80 && buf[i] != '?') {
       out.push_back('?');
       ++*failures;

@@ -25,13 +25,12 @@ void CoreCompileOutputFormat(ldxx* d, const char* format, std::size_t formatByte
 // Parses text with a compiled input format; missing fields come from ref as Oracle takes
 // them (current year and month, day 1, midnight). target is written only when the whole text
 // parses; a text that does not parse raises.
-void CoreTextToDate(ldxx* d, ldxg* target, const ldxg* ref, const char* text,
-                    std::size_t textBytes, const void* compiled);
+void CoreTextToDate(ldxx* d, ldxg* target, const ldxg* ref, const char* text, std::size_t textBytes,
+                    const void* compiled);
 // Renders date into buf (size bytes, NUL-terminated, never more than size - 1 bytes of text)
 // with a compiled output format, or in the default form (DD-MON-RR) when compiled is null.
 // An invalid record raises.
-void CoreDateToText(ldxx* d, char* buf, std::size_t size, const ldxg* date,
-                    const void* compiled);
+void CoreDateToText(ldxx* d, char* buf, std::size_t size, const ldxg* date, const void* compiled);
 // Negative, 0, positive: a earlier than, equal to, later than b.
 int CoreDateCompare(const ldxg* a, const ldxg* b);
 // 0 when the record is a valid date.

@@ -5,6 +5,6 @@
 
 #include <quor/mfc/types.h>
 
-void SysFreeString(BSTR text);  // null: nothing
+void SysFreeString(BSTR text);     // null: nothing
 UINT SysStringByteLen(BSTR text);  // 0 for null
 UINT SysStringLen(BSTR text);      // UTF-16 units; 0 for null

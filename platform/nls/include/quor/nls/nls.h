@@ -28,10 +28,10 @@ inline constexpr unsigned kNlsSingleByteFlag = 0x10;  // every character is one 
 unsigned NlsHandleFlags(const lxhnd* h);
 
 // The names the handle was resolved to (upper case, as Oracle spells them).
-const char* NlsLanguageName(const lxhnd* h);   // "AMERICAN"
-const char* NlsTerritoryName(const lxhnd* h);  // "AMERICA"
-const char* NlsCharsetName(const lxhnd* h);    // "AL32UTF8"
-const char* NlsSortName(const lxhnd* h);       // "BINARY", "GERMAN", "XTURKISH", ...
+const char* NlsLanguageName(const lxhnd* h);     // "AMERICAN"
+const char* NlsTerritoryName(const lxhnd* h);    // "AMERICA"
+const char* NlsCharsetName(const lxhnd* h);      // "AL32UTF8"
+const char* NlsSortName(const lxhnd* h);         // "BINARY", "GERMAN", "XTURKISH", ...
 const char* NlsMessageLanguage(const lxhnd* h);  // message-file abbreviation: "us", "d", "ja"
 const char* NlsIcuLocale(const lxhnd* h);        // "en_US", "de_DE", ...
 
@@ -117,11 +117,11 @@ std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxg
 
 // Order of two texts under the handle's sort (BINARY: bytes; else the ICU collator).
 int NlsCompare(const char* a, const char* b, const lxhnd* h, lxglo* g);
-int NlsCompareBounded(const char* a, std::size_t na, const char* b, std::size_t nb,
-                      const lxhnd* h, lxglo* g);
+int NlsCompareBounded(const char* a, std::size_t na, const char* b, std::size_t nb, const lxhnd* h,
+                      lxglo* g);
 // As NlsCompareBounded, ignoring case only (accents still count).
-int NlsCompareNoCase(const char* a, std::size_t na, const char* b, std::size_t nb,
-                     const lxhnd* h, lxglo* g);
+int NlsCompareNoCase(const char* a, std::size_t na, const char* b, std::size_t nb, const lxhnd* h,
+                     lxglo* g);
 
 char* NlsCopy(char* dst, const char* src, const lxhnd* h, lxglo* g);
 char* NlsConcat(char* dst, const char* src, const lxhnd* h, lxglo* g);
