@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Benchmarks run in the character set of NLS_LANG, with the NLS state initialised.
 #include <malloc.h>
 

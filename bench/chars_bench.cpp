@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Lengths and comparison of long texts, each beside the byte floor over the same bytes
 // (strlen, memcmp), std::string's own operation and ICU's on the text converted beforehand.
 #include <benchmark/benchmark.h>

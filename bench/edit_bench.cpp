@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Case conversion and the character editors on long texts, each beside a baseline over the
 // same bytes: ICU's UnicodeString::toUpper with the conversions from and to the run's
 // character set, and plain byte loops for trimming, removing, inserting and classifying.

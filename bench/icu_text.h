@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The benchmark texts as ICU sees them, for the baselines that ICU's UnicodeString provides.
 #pragma once
 

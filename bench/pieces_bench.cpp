@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Cutting pieces out of long texts and reading characters by position, each beside a plain
 // loop that counts characters up to the piece and copies it, std::string's substr at the
 // byte offsets known beforehand, and (for Mid) the floor of one strlen and the copy.

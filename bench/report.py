@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """Turns the benchmark runs of bench/run.sh into a table of ratios.
 
 Usage: report.py RESULTS_DIR [BEFORE_DIR]

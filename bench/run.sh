@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds the benchmarks (Release), runs them in WE8MSWIN1252, AL32UTF8 and JA16SJIS, and
 # writes the ratios to bench/RESULTS.md. Extra arguments go to the benchmark binary
 # (e.g. --benchmark_filter=find). QUOR_BENCH_BUILD names the build directory (build-bench);

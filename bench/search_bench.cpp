@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Searching long texts forwards and backwards, each beside the byte floor over the same bytes
 // (memchr, memmem, memrchr), std::string's find and rfind and ICU's indexOf and lastIndexOf
 // on the text converted beforehand.

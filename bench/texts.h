@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Texts for the benchmarks, in the character set of the run: words separated by blanks and
 // punctuation, mostly Japanese in the Japanese sets, Western European with accents in the
 // single-byte sets, and a mix of scripts in UTF-8.

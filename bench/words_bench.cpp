@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Splitting a text into words and reading every word, beside a plain byte-wise split of the
 // same bytes at the same delimiter bytes.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The buffer a format is compiled into for one parse or rendering: twice the format's bytes,
 // at least 10, from the core allocator. It is freed when it goes out of scope, which at every
 // call site comes after the error trap has been given back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorDate in an archive: seven bytes, the record's first 16-bit field and its next five
 // bytes, in the archive's own little-endian insertion. The last record byte is not stored.
 #include <quor/quordate.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The process's NLS date formats: the setting NLS_DATE_FORMAT or the language's own date
 // format, with the language's time format after it for the date-and-time form.
 #include <cstdint>

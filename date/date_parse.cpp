@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorDate built by parsing a text: in a format of the caller's, in the NLS formats, and
 // from MFC's date values through a fixed numeric format.
 #include <ctime>

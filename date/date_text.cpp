@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorDate rendered as text, and the current date and time.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorDate as a value: construction from the clock or a raw record, copying, comparison and
 // the validity check.
 #include <quor/core/date.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The set-jump points of the date calls. Nothing here has a destructor, and nothing that
 // changes between the set-jump and a jump is read after the jump.
 #include "trapped_calls.h"

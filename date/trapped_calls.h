@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The core date calls that can fail, each run under the error trap.
 //
 // The caller takes the trap's buffer from DromCoreUtility::GetJmpContext() and passes it in;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Loading arbitrary bytes from an archive into QuorString and QuorDate: a short or malformed
 // archive throws CArchiveException and leaves the target as it was; what loads stores and
 // loads again to the same value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Date formats and date texts of arbitrary bytes: parsing never fails other than into a zero
 // date, rendering never writes more than 127 bytes.
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Shared set-up of the fuzz targets: the character set of the run and checks that stop the
 // fuzzer with a message when a result is wrong.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Message files of arbitrary bytes: the reader never reads outside the file's bytes, and a
 // text it returns holds only bytes of the file.
 #include <fuzzer/FuzzedDataProvider.h>

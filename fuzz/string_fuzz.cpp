@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every QuorString and QuorSplitString operation on arbitrary bytes with arbitrary arguments,
 // checking what can be checked: lengths against a plain cursor count, pieces against the text
 // they came from, archive round trips, the symmetry of comparisons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Blocks of the core allocator owned by a scope: given back however the scope is left, so
 // that an exception between taking and freeing one leaks nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The library's entry point: the loader's four notifications, called at process attach and
 // detach by the library's own ELF constructor and destructor, and by tests for the thread
 // notifications.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The process-wide NLS state of QuorString and the check that every character-aware operation
 // makes before it uses it.
 #pragma once

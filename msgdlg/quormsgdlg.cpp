@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorMsgDlg: a loaded message or a caller's format, filled in with arguments, shown in a
 // message box.
 #include <quor/quormsgdlg.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // GetNextWord: the word at, after or before a range of character positions.
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Positional substrings over any text: the static members of QuorSplitString.
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>

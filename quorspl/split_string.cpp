@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorSplitString: the cached split and the word operations built on it.
 #include <cstdio>
 #include <cstring>

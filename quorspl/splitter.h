@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The one-pass split shared by the static SplitString and the cached split of a
 // QuorSplitString.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorString case conversion in the language's rules.
 //
 // The result buffer is sized from the language's growth factor, a bound on how much a case

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The leading run of a text's characters that do, or do not, occur in a set of characters:
 // the common walk of SpanIncluding, SpanExcluding and FindOneOf.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A walk over the characters of a NUL-terminated text in the language's character set, with
 // NLS cursor steps, for the operations that must never start a match inside a multi-byte
 // character.

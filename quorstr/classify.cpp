@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorString classification: whether every character of the text is in one of the
 // language's character classes, and whether the character set is single-byte.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorString comparison: the 32 free operators and Compare/CompareNoCase. Empty and null
 // operands are settled by fixed rules before the NLS runtime is asked, and then without an
 // assertion.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorString's object core: construction, conversion, lengths, assignment, concatenation and
 // archiving.
 #include <cstring>

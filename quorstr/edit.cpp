@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorString character editing: removing every occurrence of a single-byte character, or
 // inserting one before every occurrence of another, and the line-end forms built on them.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorString's formatting: through MFC, through the language formatter of the core library's
 // "LSF" service, and from string resources.
 #include <cstdarg>

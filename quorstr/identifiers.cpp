@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorString SQL identifier helpers: reserved words, valid names, quoted names, the name as
 // the database stores it, and single quotes doubled for string literals.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The character count a text's CString buffer keeps for it (see CString::GetMemo), stored
 // plus one, as the buffer's 0 means none. The character set is the process's, fixed once NLS
 // is initialised.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The reserved-word table and its lookup: a binary search over the ascending table with the
 // text upper-cased in ASCII, in place of comparing the text with every word in turn.
 #include "keywords.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The database's reserved words, as the keyword test of QuorString knows them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorString's numbered messages: the facility map of open message files and the message
 // text, with or without its "XYZ-00042: " prefix.
 #include <cstdint>

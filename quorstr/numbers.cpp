@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorString numeric conversion: the text read as an integer by the NLS runtime, as a long or
 // a double by the C library, and hexadecimal digits read as raw bytes.
 #include <climits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Assigning a piece of a text, given as a byte range, to a QuorString result.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorString character positions and extraction: the character at a position, replacing it,
 // and the pieces Mid, Left and Right.
 //

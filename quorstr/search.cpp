@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorString searching: character positions of a single-byte character, a string or any
 // character of a set, -1 for none. A match never starts inside a multi-byte character.
 #include <algorithm>

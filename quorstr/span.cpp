@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorString leading runs of characters that do or do not occur in a set.
 #include <quor/quorstring.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorString trimming: the leading or trailing run of the language's white space.
 //
 // TrimLeft stops at the first character that is no white space; TrimRight scans back from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Scratch buffers for the in-place editors: a result is built apart and then assigned, so
 // that a failure on the way leaves the text as it was.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # scripts/build.sh BUILD_DIR [CMAKE_OPTIONS...]: configures and builds in BUILD_DIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # scripts/fuzz.sh [SECONDS]: builds the libFuzzer targets with clang and gives each target
 # SECONDS (default 60) of fuzzing, spread over the character sets it runs in, two runs at a
 # time, starting from the seed corpora in fuzz/corpus. Crashes are kept in build-fuzz/crashes

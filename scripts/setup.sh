@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Installs what the build needs from Debian's archive, when it is not there yet.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libicu-dev libgtest-dev libbenchmark-dev)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Sets up, builds and runs the whole test suite: in a normal build, with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the thread test with ThreadSanitizer, and every fuzz target for
 # QUOR_FUZZ_SECONDS (default 60; 0 skips fuzzing).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Sets up, builds and runs `quor tour` in the current NLS_LANG (default AMERICAN_AMERICA.AL32UTF8).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Counts the characters of each argument in the character set of NLS_LANG.
 #include <cstdio>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Everything an application needs: the four classes, their free operators, the platform
 // types in their signatures, and the trace and assertion sinks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorDate: a date and time in the core library's date record, parsed and rendered in the
 // NLS formats of the process's language.
 #pragma once

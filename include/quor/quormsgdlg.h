@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorMsgDlg: a message box whose text is a loaded message or a format, filled in with
 // arguments.
 #pragma once

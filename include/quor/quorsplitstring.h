@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorSplitString: a QuorString seen as words separated by runs of delimiter characters.
 #pragma once
 

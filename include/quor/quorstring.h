@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorString: a string that counts, cuts, searches, compares and edits characters, not bytes,
 // in the character set of the process's NLS language.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Helpers of the date tests: dates shown field by field, and the setting NLS_DATE_FORMAT held
 // for the length of a scope.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorDate and text in the language: the NLS date formats, parsing and rendering in them,
 // rendering in a caller's format, and the current date as text.
 #include <gtest/gtest.h>

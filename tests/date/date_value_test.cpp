@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorDate as a value: parsing in a given format, the MFC value constructors, copying,
 // comparison, the validity check and the seven-byte archive record.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every trapped core call, made to fail: the date stays unset or the result is 0, the target
 // text is kept, nothing is thrown, and the trap is armed afresh by the next call.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The growth factors the case conversions size their buffers by are bounds: no character of
 // the set converts to more than factor times its own bytes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // MakeUpper and MakeLower: simple (character for character) case mapping in the language's
 // character set, checked on words of several languages.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // IsDigit, IsAlpha, IsAlphaNumeric, IsWhiteSpace and IsSingleByteCharSet.
 #include <gtest/gtest.h>
 

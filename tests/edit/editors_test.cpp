@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The character editors: StripCharacter/RemoveCharacter, InsertCharacter/AddCharacter and
 // their line-end forms. Every case is run through the target form, the returning form and
 // the in-place form, which must agree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // When the core allocator gives out, the in-place operations raise MFC's memory exception
 // and leave the text as it was.
 #include <gtest/gtest.h>

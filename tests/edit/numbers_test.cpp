@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // ConvertToInteger, HexToRaw, GetDouble and GetLong.
 #include <gtest/gtest.h>
 

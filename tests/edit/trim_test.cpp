@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // TrimLeft and TrimRight: the leading or trailing run of the language's white space.
 #include <gtest/gtest.h>
 

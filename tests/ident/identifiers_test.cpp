@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // IsValidOracleID, IsQuoted, GetOracleId and EscapeQuote.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // IsOracleKeyword: the whole text, in any case, is one of the database's reserved words.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # check_install.sh BUILD_DIR SOURCE_DIR: installs the build into a temporary prefix, then
 # builds an application against it with find_package and with pkg-config, and runs both.
 set -euo pipefail

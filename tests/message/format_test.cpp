@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Formatting: Format through MFC, NLSFormat through the language formatter of the core
 // context's "LSF" service, and the formatter itself in languages other than the run's.
 #include <gtest/gtest.h>

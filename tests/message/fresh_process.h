@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs a check in a process of its own, started afresh, for behaviour that only a process
 // that has not yet loaded a message or formatted a text can show.
 #pragma once

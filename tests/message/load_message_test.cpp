@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // LoadMessage and the facility map, against the message files shipped for the tests.
 #include <gtest/gtest.h>
 

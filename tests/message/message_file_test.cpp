@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The NLS runtime's message files: layout, lookup under ORACLE_HOME and the message block.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorMsgDlg: the text it builds from a message or a format, and DoModal through the
 // application's message box handler.
 #include <gtest/gtest.h>

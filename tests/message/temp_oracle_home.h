@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // An ORACLE_HOME of the test's own, with message files written by the test, in place of the
 // shipped one while it lives.
 #pragma once

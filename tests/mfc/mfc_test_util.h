@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Helpers of the MFC stand-in's tests: catching MFC's pointer exceptions and building bytes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The entry point's notifications and the single initialisation of the NLS state.
 #include <gtest/gtest.h>
 

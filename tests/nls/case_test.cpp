@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Upper and lower case through the NLS runtime: real words in each set that holds them, the
 // Turkish rules, characters a set cannot give a partner, malformed bytes, the destination
 // capacity, and a walk over every character of the set under test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every character set: its structure as the class table shows it agrees with its ICU
 // converter, and conversion to and from UTF-8 keeps ASCII as ASCII.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Character classes: the class table of single-byte characters, Unicode properties of
 // multi-byte ones.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Order of texts under BINARY and linguistic sorts, bounded and caseless comparison, and the
 // case- and accent-blind forms of the sorts.
 #include <gtest/gtest.h>

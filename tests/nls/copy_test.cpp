@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Copying and appending, in place and to itself, and copies bounded in bytes.
 #include <cstring>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Counting characters and measuring character prefixes: the counts are those of stepping a
 // cursor, on exactly the bytes where a byte-wise count goes wrong, malformed ones included.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Cursors: stepping, skipping, seeking, copying and writing, never past the limit or the NUL.
 // Texts sit at the very end of their heap block, so that a read past them is caught.
 #include <algorithm>

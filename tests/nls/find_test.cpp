@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Searching: matches start and end on character boundaries of the text, the cursor is left
 // on the match or not moved, and long texts give the same answers.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The form of an unquoted name: a letter of the set first, then letters, digits, _ $ #.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Resolving NLS_LANG and NLS_SORT to a language handle, and the language texts.
 #include <algorithm>
 #include <cstdlib>

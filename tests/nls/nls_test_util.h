@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Helpers of the NLS runtime tests: languages by character set, texts placed at the very end
 // of a heap block (so that a read past them is caught by AddressSanitizer), and counting by
 // stepping a cursor, the reference every faster count must agree with.

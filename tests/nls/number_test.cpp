@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading integers from a cursor and writing zero-padded numbers.
 #include <climits>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Measuring character prefixes of long texts and skipping over them: the byte offsets are
 // those of stepping a cursor one character at a time, wherever a block-wise measure stops,
 // on well-formed and malformed texts, at the NUL and at a cursor's limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Oracle's calendar through the date library: Julian days, leap years in both calendars,
 // the days of October 1582 that do not exist, and the ends of the range.
 #include <gtest/gtest.h>

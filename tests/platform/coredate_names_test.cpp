@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The language's names: Oracle's English names for AMERICAN, the locale's names for GERMAN
 // and JAPANESE where the set under test can hold them, English where it cannot.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Parsing texts with input formats: Oracle's TO_DATE rules, the RR rule against a fixed
 // reference date, and texts and formats that must be refused.
 #include <gtest/gtest.h>

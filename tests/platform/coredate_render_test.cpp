@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Rendering dates with output formats: case of names, fill mode, suffixes, quoted text,
 // weeks, quarters and centuries.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Helpers of the core date tests: contexts of a named language in the set under test,
 // records, and core calls made inside the error trap.
 #pragma once

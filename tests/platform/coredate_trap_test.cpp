@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The error trap, and the bounds every core date call keeps: failures jump to an armed trap
 // and do nothing without one, compiled forms fit the buffer their callers size, and
 // renderings never pass the end of their buffer.

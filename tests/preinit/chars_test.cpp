@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Positions, extraction, searching and comparison before InitializeCoreAndNls: each reports
 // one assertion from "quorstr" and gives its neutral result, except where an empty text or
 // the emptiness rules settle the answer first.

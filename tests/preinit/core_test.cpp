@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Before InitializeCoreAndNls: plain string work runs without assertions; the character-aware
 // operations of the core report one assertion from "quorstr" and give their neutral result.
 // This binary never initialises the NLS state.

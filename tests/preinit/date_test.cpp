@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorDate before InitializeCoreAndNls: the text constructors cannot measure their texts,
 // so they report the assertion of the string layer and leave the unset date; rendering in a
 // caller's format needs no NLS state and works.

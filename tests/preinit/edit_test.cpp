@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Before InitializeCoreAndNls: case, trimming, editing, classification, numbers and SQL
 // identifiers report one assertion from "quorstr" and give their neutral results; on an empty
 // text the editors return before the check, without an assertion.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Messages and formatting before InitializeCoreAndNls: LoadMessage reports and does nothing;
 // the formatting operations make no check.
 #include <gtest/gtest.h>

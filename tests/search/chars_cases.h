@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Helpers of the character tests: case texts written once in UTF-8 and run in the set under
 // test, and a text that puts ASCII-looking trail bytes where byte-wise code goes wrong.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The 32 comparison operators and Compare/CompareNoCase: the fixed rules for empty and null
 // operands, and the order of the language for the rest.
 #include <gtest/gtest.h>

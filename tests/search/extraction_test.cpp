@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Pieces of a text: Mid, Left, Right, SpanIncluding, SpanExcluding, in every character set.
 // A target that an operation must leave untouched starts as "keep".
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Texts far past 64 KiB: every operation gives the result it gives on short texts. A
 // quadratic implementation would not finish these in any reasonable time.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The character at a position (GetAt, operator[], SetAt) in every character set.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Find, ReverseFind and FindOneOf in every character set: character positions, and never a
 // match that starts inside a multi-byte character.
 #include <gtest/gtest.h>

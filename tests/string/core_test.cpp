@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The string object core: construction, lengths, assignment, concatenation, archiving.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Texts at the edges: 16 MiB long, with NUL bytes inside, ending inside a multi-byte
 // character. Each gives the result a short, well-formed text would give.
 #include <gtest/gtest.h>

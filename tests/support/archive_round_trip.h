@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Stores a value in a memory archive and loads it back into a new object: for the tests and
 // the fuzz targets that check what an archive gives back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Date records written and shown field by field, for the tests of the date class and of the
 // core library's dates.
 #pragma once

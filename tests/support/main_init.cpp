@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Test entry point for binaries that run with the NLS state initialised.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Test entry point for binaries that decide themselves when (or whether) to initialise.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Helpers shared by the test binaries: the character set under test, texts written once in
 // UTF-8 and converted to it, and a recorder of assertion reports and trace lines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Eight threads give exactly the results of one thread: the NLS state is only read after
 // initialisation, the error word is kept per thread, and what a shared text keeps of itself
 // is safe to read and keep from any thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The static positional operations: the boundary array, substrings and range overlap.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorSplitString when memory runs out while the split is renewed: what the cache holds after
 // the exception must never be taken for the split of the text.
 //

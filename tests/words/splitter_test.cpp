@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // QuorSplitString: the cached split, words, integers, delimiter runs and GetNextWord.
 #include <gtest/gtest.h>
 

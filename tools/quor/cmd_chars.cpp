@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // quor find, rfind, mid: character positions and pieces of each text; and the tour's part on
 // characters.
 #include <string>

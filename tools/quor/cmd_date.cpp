@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // quor date: each text parsed in a format (or the NLS date-and-time format) and shown in the
 // NLS date-and-time format; with no text, the current date and time.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // quor upper, lower, trim, ident, escape, hex: case, trimming, SQL identifiers, quote
 // escaping and hexadecimal bytes of each text.
 #include <new>

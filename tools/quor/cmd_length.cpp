@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // quor length: characters and bytes of each text.
 #include <string>
 

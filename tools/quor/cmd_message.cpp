@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // quor message, quor msgbox: numbered messages of a facility, and the message box.
 #include <quor/core/printf_format.h>
 #include <strings.h>

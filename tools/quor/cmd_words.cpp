@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // quor words: the words of each text, tab-separated.
 #include <string>
 

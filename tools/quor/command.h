@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The quor tool's commands: each source file registers its commands and its part of the tour.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The quor tool's command line: options, arguments and texts, plain or in hexadecimal.
 #include <algorithm>
 #include <iostream>

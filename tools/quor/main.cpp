@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // quor COMMAND [OPTIONS] [TEXT...]: the library's operations on the shell.
 #include <algorithm>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The core context, its "LSF" formatting service and the language formatters, laid out word
 // for word as their callers index them.
 #include <quor/core/context.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Day-number arithmetic of Oracle's calendar.
 //
 // The fixed points are J = 1 on 1 January 4712 BC and J = 2451545 on 1 January 2000, and AD

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Oracle's calendar: Julian before 15 October 1582, Gregorian from then on, years -4712 to
 // 9999 without a year 0. Day numbers are Oracle's Julian days (J = 1 is 1 January 4712 BC).
 #pragma once

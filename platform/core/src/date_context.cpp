@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Date contexts, one per language handle, kept for the life of the process.
 #include <quor/core/date.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The date context of a language: its names in every case an element can ask for, ready to
 // copy into a rendering, and their case-folded UTF-8 forms for matching input.
 #pragma once

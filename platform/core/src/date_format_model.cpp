@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Compiling format models into their compact encoding.
 #include "date_format_model.h"
 

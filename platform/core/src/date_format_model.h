@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Compiled format models: the elements of Oracle's DATE format language and their compact
 // encoding.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The language's month and day names, AM/PM and era texts, from ICU's locale data.
 #include "date_names.h"
 

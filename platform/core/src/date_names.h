@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Building the names of a date context from the language's locale data.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Parsing texts with compiled input formats, by Oracle's rules for TO_DATE.
 //
 // The text is converted to UTF-8 and case-folded once, so that names match in any case and

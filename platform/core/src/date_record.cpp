@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Checking and comparing ldxg records.
 #include "date_record.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Checks of ldxg records shared by the date entry points.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Rendering ldxg records with compiled format models.
 #include <cstring>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Spelling numbers in English.
 #include "date_spell.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // English numbers for the SP, TH and SPTH suffixes (Oracle spells them in English whatever
 // the language).
 #pragma once

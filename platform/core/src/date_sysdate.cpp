@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The clock, read as local time.
 #include <ctime>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "language_format.h"
 
 #include <quor/core/printf_format.h>

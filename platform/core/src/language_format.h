@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // printf-style formatting with a language's decimal character, the work of the "LSF"
 // service's language formatters.
 #pragma once

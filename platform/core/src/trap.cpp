@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The per-thread error trap. A raise disarms the trap before jumping, so that a failure on
 // the caller's failure path can never jump back into the same set-jump point a second time.
 #include <quor/core/trap.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The process contexts, created once from NLS_LANG the first time any of them is needed.
 #include <atomic>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Trace lines and assertion reports, each written to a sink that tests may replace.
 #include <atomic>
 #include <cstdarg>

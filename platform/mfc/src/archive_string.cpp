@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CString records of MFC archives.
 #include <algorithm>
 #include <climits>

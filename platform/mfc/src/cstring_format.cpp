@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CString::Format and FormatV: vsnprintf into a buffer of the exact size, with formats that
 // would store through an argument refused before the C library sees them.
 #include <cstdio>

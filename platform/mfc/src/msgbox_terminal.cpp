@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The default message box: the text and the buttons on the terminal, or, with no terminal
 // to answer, the text on standard error and the default button.
 #include <unistd.h>

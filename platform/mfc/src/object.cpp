@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include <quor/mfc/object.h>
 
 const CRuntimeClass CObject::classCObject = {"CObject", sizeof(CObject), 0xFFFF, nullptr};

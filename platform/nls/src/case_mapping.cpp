@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Upper and lower case of whole texts, one table look-up per character; the growth factors of
 // the language values come from the same tables.
 #include "case_mapping.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Case conversion of a text by a case map, shared by NlsToUpper/NlsToLower and the caseless
 // binary comparison.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Case tables of a character set: for every character the set holds in one or two bytes (the
 // whole BMP in UTF-8), the bytes of its simple upper- or lower-case partner. Built once per
 // set, direction and Turkish rule from ICU's case data, then shared by every thread.

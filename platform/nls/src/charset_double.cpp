@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Double-byte sets (Shift-JIS, GBK, Big5 and its relatives, UHC, EUC-KR): a lead byte and a
 // trail byte from the set's own ranges, every other byte alone.
 #include "charset_internal.h"

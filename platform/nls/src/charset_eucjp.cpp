@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // EUC-JP: two bytes A1-FE A1-FE, half-width kana as SS2 (8E) + A1-DF, JIS X 0212 as SS3 (8F)
 // + two bytes A1-FE.
 #include "charset_internal.h"

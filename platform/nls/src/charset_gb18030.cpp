@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // GB18030: a lead byte 81-FE with a trail byte 40-7E or 80-FE, or the four-byte form
 // [81-FE][30-39][81-FE][30-39].
 #include "charset_internal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Character sets: what a set is made of and the operations of each kind of set. Every kind is
 // one row of operations; a set names its row and carries the byte tables the row reads, so no
 // operation ever looks at a set's name.

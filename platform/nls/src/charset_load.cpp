@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Building a set's tables when a language first names it: the lead and trail bytes of its
 // structure, and the class of every byte as a character of its own.
 #include <memory>

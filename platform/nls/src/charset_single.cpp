@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Single-byte sets: every byte is a character.
 #include <cstring>
 

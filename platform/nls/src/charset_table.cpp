@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The character sets a language may name, each with its ICU converter and its byte structure.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // UTF-8 (AL32UTF8, well-formed sequences of up to four bytes) and Oracle's UTF8, which is
 // CESU-8: sequences of up to three bytes, a supplementary character being two surrogate
 // halves of three bytes each, which count as two characters.

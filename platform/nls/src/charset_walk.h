@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Walking and spanning built on a kind's length function, shared by the multi-byte kinds.
 // Walks take runs of ASCII eight bytes at a time, or whole blocks through a block kernel;
 // everything else goes one character at a time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Character classes: the class table for characters of one byte, ICU's Unicode properties of
 // the decoded character for the others.
 #include "cursor_internal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Order of texts under the handle's sort: byte order for BINARY, otherwise ICU's collator for
 // the sort's language, on the texts in UTF-8.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Copying and appending texts. Source and destination may overlap (a text appended to
 // itself): every length is taken before the first byte is written.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Measuring whole texts: characters in a byte count and bytes of a character count.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Character cursors: stepping, skipping, copying and writing over a byte string. A cursor
 // reads only the bytes of the characters it passes and the one under it, never a byte at or
 // past its limit or after the text's NUL.

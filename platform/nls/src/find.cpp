@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Searching a text for a string or for one character of a set. A match must start and end on
 // character boundaries of the text: in Shift-JIS the trail byte 5C of a character is never a
 // backslash that was searched for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The form of an unquoted SQL name: a letter of the character set, then letters, digits and
 // the three signs _ $ #.
 #include <quor/nls/nls.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Language texts: the territory's date format and time format.
 #include <algorithm>
 #include <cstring>

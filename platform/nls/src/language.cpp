@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Resolving NLS_LANG (LANGUAGE_TERRITORY.CHARSET) and NLS_SORT to a language handle. Names may
 // hold blanks ("SIMPLIFIED CHINESE"), so only '_' and '.' separate the parts. A bad part is
 // reported once on standard error and replaced by its default; loading never fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The languages, territories and sorts a language handle may be resolved to.
 #include "language_internal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The language handle and the global context, and the language and territory tables they are
 // resolved from.
 #pragma once

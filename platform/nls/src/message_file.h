@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Message files: the Oracle text layout read into numbered texts, and the error words that a
 // message block carries.
 #pragma once

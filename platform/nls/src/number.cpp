@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading and writing decimal integers on cursors.
 #include <charconv>
 #include <climits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Counting characters in blocks with AVX2 (64 bytes for the double-byte sets, 128 for UTF-8),
 // for the kinds whose texts are long in practice. Each kernel counts whole blocks of the n
 // bytes it is given, from a character boundary, and stops before a block holding a NUL, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Double-byte sets in blocks. A byte pairs with the next when it is a lead byte, the next a
 // trail byte, and it is itself where a character starts. Where a run of such pair-capable
 // bytes begins, a character starts (the byte before it could not pair); within the run, starts

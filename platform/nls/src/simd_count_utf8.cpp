@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // UTF-8 in blocks: a block is well-formed when no byte pair shows an error and every byte that
 // must continue a sequence does (the nibble-table check of Keiser and Lemire); the characters
 // of well-formed text are its bytes that are no continuation bytes. The same tables find the

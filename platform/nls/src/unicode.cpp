@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Conversion through ICU converters. A converter is not thread-safe, so each thread keeps its
 // own per set, opened on first use and closed when the thread ends.
 #include <memory>

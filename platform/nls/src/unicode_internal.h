@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Conversion between a character set and Unicode through the set's ICU converter. Bytes
 // 00-7F standing alone are ASCII in every set, whatever the converter's table says.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Loads the library at run time in a child process with DROM_TRACE set, sends it the thread
 // notifications, lets the process end, and checks that the trace file holds exactly the
 // attach line and then the detach line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The core library's allocator: malloc underneath, with a switch for tests that makes the
 // n-th allocation from now on fail.
 #pragma once

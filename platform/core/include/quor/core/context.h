@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The core context: a table of operations through which services are found by name. The
 // "LSF" formatting service makes language formatters, whose operation 11 formats printf-style
 // text with the language's decimal character.

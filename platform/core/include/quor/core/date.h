@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The core date library: the clock, format models (Oracle's DATE elements) for parsing and
 // rendering, comparison and checking of ldxg records. A failing call that can fail jumps to
 // the armed error trap (trap.h) after cleaning up its own frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The core library's date record and the opaque contexts handed out beside it.
 #pragma once
 

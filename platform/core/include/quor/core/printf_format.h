@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The conversions of a printf-style format, as the core library's formatters read them.
 #pragma once
 

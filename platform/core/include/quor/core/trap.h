@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The error trap: a per-thread jump buffer that a caller arms around core calls that can fail.
 // A failing core entry point cleans up its own frame and then jumps back to the armed buffer;
 // with no trap armed it returns without effect.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The sibling utility library: the process's Oracle contexts, the error trap, trace lines and
 // assertion reports.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The part of MFC the library is written against, for an ANSI build on Linux.
 #pragma once
 

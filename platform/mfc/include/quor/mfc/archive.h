@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CArchive: values and CString records streamed through a buffer to or from a CFile, in the
 // byte layout of MFC archives (numbers little-endian), so archives move between builds.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // OLE strings (BSTR): UTF-16 units, a 0x0000 terminator after them, and the byte count of the
 // units (terminator excluded) in the four bytes in front of the pointer. CString's
 // AllocSysString makes them.

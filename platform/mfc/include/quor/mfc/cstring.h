@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CString: a byte string with MFC's value semantics over a reference-counted buffer.
 //
 // Copies share one buffer until one of them is written to; every write first takes a

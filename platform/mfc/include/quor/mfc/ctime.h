@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CTime: an instant as seconds since 1 January 1970 UTC, whose parts are read in the local
 // time zone.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // MFC's exceptions. They are thrown as pointers and caught as pointers; a handler releases
 // one with Delete(), which frees only those that live on the heap.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CFile: a file of the operating system, read and written as raw bytes. Failures throw
 // CFileException*, except in the Open form, which reports them through its result.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CMapStringToPtr: a hash map from CString keys (compared exactly, case included) to void*
 // values, iterated with POSITION in no particular order. Values are never freed by the map.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CMemFile: a file held in memory, growing as it is written; or a caller's buffer read (and
 // written in place) as a file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // AfxMessageBox and the message-box style and result values of Windows.
 //
 // The box is shown by a handler the application may install. The default one uses the

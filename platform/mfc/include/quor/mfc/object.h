@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CObject, the root of the MFC classes: a virtual destructor and the diagnostic and
 // serialisation hooks, which do nothing unless a class overrides them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // COleDateTime: a date and time as an OLE DATE, days since 30 December 1899 with the time of
 // day as the absolute value of the fraction (-1.25 is 29 December 1899, 06:00). Proleptic
 // Gregorian calendar from 1 January 100 to 31 December 9999, to the second; no time zone.

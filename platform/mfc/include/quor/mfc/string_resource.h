@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The application's string table, which CString::LoadString and the AfxMessageBox form with a
 // prompt id read. There are no resource sections on Linux: the application fills the table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The Windows data types that MFC code is written in, for an ANSI (MBCS) build on Linux:
 // TCHAR is char, and the fixed-width types keep their Windows widths (DWORD and LONG are
 // 32 bits even where long is 64).

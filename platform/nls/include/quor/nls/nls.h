@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The NLS runtime: character sets, cursors, counting, copying, comparison, case, classes,
 // identifiers, numbers, language texts and message files.
 //
