@@ -76,13 +76,12 @@ int Split(const QuorString& text, const QuorString& delim, int* bounds, int capa
   const int length = text.GetLength();
   QUORSPL_CHECK(capacity >= length + 2);
   if (bounds == nullptr) capacity = 0;
-  if (!QuorNlsState::initialized) {
+  if (!QuorNlsState::Ready()) {
     // The length check above has reported it; the text then counts as empty.
     return BoundsWriter(bounds, capacity, byteBounds).Finish(0);
   }
 
-  lxhnd* h = QuorNlsState::language;
-  lxglo* g = QuorNlsState::global;
+  const auto [h, g] = QuorNlsState::Get();
   const char* bytes = text.GetString();
   const std::size_t byteLength = std::strlen(bytes);
   const DelimiterSet delimiters(delim.GetString(), h, g);
@@ -101,7 +100,7 @@ int Split(const QuorString& text, const QuorString& delim, int* bounds, int capa
       inDelimiters = isDelimiter;
     }
   };
-  if (QuorNlsState::SingleByte()) {
+  if (QuorNlsState::Get().SingleByte()) {
     for (std::size_t i = 0; i < byteLength; ++i) visit(static_cast<int>(i), i, 1);
   } else {
     NlsCursor c;

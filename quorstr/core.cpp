@@ -38,8 +38,7 @@ QuorString::QuorString(const unsigned char* p) : QuorString(reinterpret_cast<con
 QuorString::QuorString(const char* first, const char* second) {
   QUORSTR_REQUIRE_NLS();
   if (first == nullptr && second == nullptr) return;
-  lxhnd* h = QuorNlsState::language;
-  lxglo* g = QuorNlsState::global;
+  const auto [h, g] = QuorNlsState::Get();
   if (first != nullptr && second != nullptr) {
     char* buf = m_text.GetBuffer(ByteLength(first) + ByteLength(second));
     NlsCopy(buf, first, h, g);
@@ -86,8 +85,8 @@ int QuorString::GetLength() const {
   const int stored = m_text.GetLength();
   const std::size_t bound =
       m_text.GetString()[stored] == '\0' ? static_cast<std::size_t>(stored) : kNlsNoLimit;
-  const std::size_t chars =
-      NlsBytesToChars(m_text, bound, QuorNlsState::language, QuorNlsState::global);
+  const QuorNls& nls = QuorNlsState::Get();
+  const std::size_t chars = NlsBytesToChars(m_text, bound, nls.language, nls.global);
   QuorKeepLength(m_text, chars);
   return static_cast<int>(chars);
 }
@@ -129,7 +128,8 @@ void Append(CString& target, OperandText operandText) {
   const int targetBytes = ByteLength(target);
   const int operandBytes = ByteLength(operandText());
   char* buf = target.GetBuffer(targetBytes + operandBytes);
-  NlsConcat(buf, operandText(), QuorNlsState::language, QuorNlsState::global);
+  const QuorNls& nls = QuorNlsState::Get();
+  NlsConcat(buf, operandText(), nls.language, nls.global);
   target.ReleaseBuffer(-1);
 }
 

@@ -136,7 +136,6 @@ class QuorString : public CObject {
   const CString& Text() const { return m_text; }
 
  private:
-  friend struct QuorNlsState;
   friend CArchive& operator<<(CArchive& ar, const QuorString& s);
 
   CString m_text;

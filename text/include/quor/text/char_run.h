@@ -22,7 +22,9 @@ struct QuorCharRun {
 class QuorCharSet {
  public:
   explicit QuorCharSet(const char* set) : setBytes_(std::strlen(set)) {
-    NlsCursorOpen(set, kNlsNoLimit, &set_, QuorNlsState::language, QuorNlsState::global, 1);
+    const QuorNls& nls = QuorNlsState::Get();
+    global_ = nls.global;
+    NlsCursorOpen(set, kNlsNoLimit, &set_, nls.language, nls.global, 1);
     for (QuorCharWalk w(set); !w.AtEnd(); w.Next()) {
       (w.Bytes() == 1 ? single_ : multiLead_)[w.FirstByte()] = true;
     }
@@ -32,11 +34,12 @@ class QuorCharSet {
     if (w.Bytes() == 1) return single_[w.FirstByte()];
     if (!multiLead_[w.FirstByte()]) return false;
     NlsCursor set = set_;  // each question starts at the set's first character
-    return NlsCursorFindAnyOf(&set, setBytes_, w.Cursor(), QuorNlsState::global) != -1;
+    return NlsCursorFindAnyOf(&set, setBytes_, w.Cursor(), global_) != -1;
   }
 
  private:
   NlsCursor set_;
+  lxglo* global_;
   std::size_t setBytes_;
   bool single_[256] = {};
   bool multiLead_[256] = {};
@@ -44,7 +47,7 @@ class QuorCharSet {
 
 // The leading run of text whose characters' membership in set equals `members`.
 inline QuorCharRun QuorLeadingRun(const char* text, const char* set, bool members) {
-  if (QuorNlsState::SingleByte()) {
+  if (QuorNlsState::Get().SingleByte()) {
     const std::size_t n = members ? std::strspn(text, set) : std::strcspn(text, set);
     return {n, n, text[n] == '\0'};
   }
