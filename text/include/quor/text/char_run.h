@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-// The leading run of a text's characters that do, or do not, occur in a set of characters:
-// the common walk of SpanIncluding, SpanExcluding and FindOneOf.
+// A set of characters, and the leading run of a text's characters that do, or do not, occur
+// in it: the common walk of SpanIncluding, SpanExcluding and FindOneOf; the splitter asks the
+// set of every character of its text.
 //
 // Membership is decided for whole characters. Single-byte characters of the set go into a
 // table of 256 flags, so a long set costs one pass over it; a multi-byte character of the text
@@ -30,12 +31,16 @@ class QuorCharSet {
     }
   }
 
+  // Whether the character under the walk is one of the set's.
   bool Contains(QuorCharWalk& w) const {
     if (w.Bytes() == 1) return single_[w.FirstByte()];
     if (!multiLead_[w.FirstByte()]) return false;
     NlsCursor set = set_;  // each question starts at the set's first character
     return NlsCursorFindAnyOf(&set, setBytes_, w.Cursor(), global_) != -1;
   }
+
+  // Whether the set holds the one-byte character b: in a single-byte set, any byte of a text.
+  bool ContainsByte(unsigned char b) const { return single_[b]; }
 
  private:
   NlsCursor set_;
