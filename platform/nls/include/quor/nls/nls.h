@@ -19,9 +19,11 @@ inline constexpr std::size_t kNlsNoLimit = static_cast<std::size_t>(-1);
 // ---- Language handle and global context --------------------------------------------------
 
 // Parses an NLS_LANG value (LANGUAGE_TERRITORY.CHARSET, parts optional; null or empty: the
-// default AMERICAN_AMERICA.AL32UTF8). An unknown part is reported on standard error with the
-// known names and replaced by its default. The handle lives until the process ends.
-lxhnd* NlsLoadLanguage(const char* nlsLang);
+// default AMERICAN_AMERICA.AL32UTF8) and the NLS_SORT setting. An unknown part is replaced by
+// its default and, when report is given, described there in one line (ending in '\n') naming
+// the part, the known names and the default; nothing is written anywhere. The handle lives
+// until the process ends.
+lxhnd* NlsLoadLanguage(const char* nlsLang, std::string* report = nullptr);
 // A global context for H; lives until the process ends.
 lxglo* NlsCreateGlobal(lxhnd* h);
 
