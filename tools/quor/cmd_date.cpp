@@ -67,8 +67,8 @@ void TourDates(Invocation& inv) {
   QuorString shown;
   parsed.GetDateTime(shown);
   TourLine(out, enc, "\"1998-01-05 07:08:09\" shown", shown.GetString());
-  parsed.Format("Day, DD Month YYYY", shown);
-  TourLine(out, enc, "as \"Day, DD Month YYYY\"", shown.GetString());
+  parsed.Format("FMDay, DD Month YYYY", shown);
+  TourLine(out, enc, "as \"FMDay, DD Month YYYY\"", shown.GetString());
 }
 
 const CommandRegistrar command(

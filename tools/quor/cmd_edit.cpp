@@ -57,7 +57,14 @@ std::string HexLine(const QuorString& text) {
   return line;
 }
 
-int RunHex(Invocation& inv) { return inv.ForEachText(HexLine); }
+int RunHex(Invocation& inv) {
+  // A text on the command line that is not hexadecimal is a malformed argument.
+  for (std::size_t i = 0; i < inv.Rest().size(); ++i)
+    if (!ParseHex(inv.Rest()[i]))
+      throw UsageError("TEXT " + std::to_string(i + 1) + " is not hexadecimal bytes: '" +
+                       inv.Rest()[i] + "'");
+  return inv.ForEachText(HexLine);
+}
 
 void TourEdit(Invocation& inv) {
   Output& out = inv.out();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "help.h"
 
+#include <cctype>
 #include <string>
 
 namespace quortool {
@@ -56,7 +57,9 @@ void PrintHelp(std::FILE* out) {
 }
 
 void PrintCommandHelp(const Command& c, std::FILE* out) {
-  std::fprintf(out, "usage: %s\n%s.\n", Synopsis(c).c_str(), c.summary);
+  std::string summary = c.summary;
+  summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
+  std::fprintf(out, "usage: %s\n%s.\n", Synopsis(c).c_str(), summary.c_str());
   if (c.details != nullptr) std::fprintf(out, "\n%s\n", c.details);
   std::fprintf(out, "\noptions:\n");
   for (const Option& o : c.options)
@@ -66,6 +69,6 @@ void PrintCommandHelp(const Command& c, std::FILE* out) {
   std::fprintf(out, "\nexample:\n  %s\n\n%s", c.example, kExitStatus);
 }
 
-const char* LibraryVersion() { return QUOR_TOOL_VERSION; }
+const char* LibraryVersion() { return QuorVersionString(); }
 
 }  // namespace quortool

@@ -73,6 +73,18 @@ std::string LocaleEncoding() {
   return encoding;
 }
 
+// What was wrong with NLS_LANG or NLS_SORT, which the library keeps rather than prints.
+void ReportSettings() {
+  const std::string problems = DromGetNlsSetting().problems;
+  std::size_t start = 0;
+  while (start < problems.size()) {
+    std::size_t end = problems.find('\n', start);
+    if (end == std::string::npos) end = problems.size();
+    if (end > start) Complain(problems.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
 // The command whose help a usage error points to, once it is known.
 std::string helpCommand;
 
@@ -129,6 +141,7 @@ int Run(int argc, char** argv) {
                      command.name);
 
   QuorString::InitializeCoreAndNls();
+  ReportSettings();
   const Encodings encodings(DromCoreUtility::GetOracleLanguageID(), LocaleEncoding(),
                             parsed.options.count("hex") != 0, parsed.options.count("raw") != 0);
   Output out(encodings);

@@ -43,15 +43,21 @@ UConverter* EncodingConverter(const char* encoding) {
   return slot.get();
 }
 
-bool IsUtf8(const char* encoding) {
+// The name of the ICU converter that `encoding` names ("UTF-8", "US-ASCII"...), or null.
+const char* ConverterName(const char* encoding) {
+  UConverter* conv = EncodingConverter(encoding);
+  if (conv == nullptr) return nullptr;
   UErrorCode err = U_ZERO_ERROR;
-  const char* canonical = ucnv_getCanonicalName(encoding, "", &err);
-  if (canonical == nullptr || U_FAILURE(err)) {
-    err = U_ZERO_ERROR;
-    canonical = ucnv_getAlias(encoding, 0, &err);
-  }
-  return canonical != nullptr && std::strcmp(canonical, "UTF-8") == 0;
+  const char* name = ucnv_getName(conv, &err);
+  return U_SUCCESS(err) ? name : nullptr;
 }
+
+bool Names(const char* encoding, const char* converter) {
+  const char* name = ConverterName(encoding);
+  return name != nullptr && std::strcmp(name, converter) == 0;
+}
+
+bool IsUtf8(const char* encoding) { return Names(encoding, "UTF-8"); }
 
 // The code point of the character of len bytes at p in cs, or -1 when those bytes are not a
 // character of the set.
@@ -141,22 +147,11 @@ bool ToUtf8From(const char* encoding, std::string_view bytes, std::string& utf8)
 }  // namespace
 }  // namespace quornls
 
-bool NlsEncodingIsAscii(const char* encoding) {
-  UErrorCode err = U_ZERO_ERROR;
-  const char* canonical = ucnv_getCanonicalName(encoding, "", &err);
-  return canonical != nullptr && U_SUCCESS(err) && std::strcmp(canonical, "US-ASCII") == 0;
-}
+bool NlsEncodingIsAscii(const char* encoding) { return quornls::Names(encoding, "US-ASCII"); }
 
 bool NlsEncodingIsClientSet(const lxhnd* h, const char* encoding) {
-  UConverter* conv = quornls::EncodingConverter(encoding);
-  if (conv == nullptr) return false;
-  UErrorCode err = U_ZERO_ERROR;
-  const char* mine = ucnv_getName(conv, &err);
-  const char* client = quornls::CharsetOf(h).def->icuName;
-  err = U_ZERO_ERROR;
-  const char* canonicalClient = ucnv_getCanonicalName(client, "", &err);
-  if (canonicalClient == nullptr || U_FAILURE(err)) canonicalClient = client;
-  return mine != nullptr && std::strcmp(mine, canonicalClient) == 0;
+  const char* client = quornls::ConverterName(quornls::CharsetOf(h).def->icuName);
+  return client != nullptr && quornls::Names(encoding, client);
 }
 
 bool NlsDecodeFrom(const lxhnd* h, const char* encoding, std::string_view bytes, std::string& out) {
