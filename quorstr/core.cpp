@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include <quor/quorstring.h>
-#include "../module/nls_state.h"
-#include "kept_length.h"
+#include <quor/text/kept_length.h>
+#include <quor/text/nls_state.h>
 
 namespace {
 

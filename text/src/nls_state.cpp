@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "nls_state.h"
+#include <quor/text/nls_state.h>
 
 #include <quor/quorstring.h>
 
