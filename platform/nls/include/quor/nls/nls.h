@@ -74,7 +74,7 @@ void NlsCursorOpen(const void* text, std::size_t limit, NlsCursor* c, const lxhn
 std::size_t NlsCursorCharLength(const NlsCursor* c);
 // True when the character under the cursor is one byte (not the NUL, not past the limit).
 bool NlsCursorIsSingleByte(const NlsCursor* c);
-// One character on; at the NUL or the limit a plain move by one byte.
+// One character on; at the NUL or the limit the cursor stays where it is.
 void NlsCursorNext(NlsCursor* c, lxglo* g);
 // n characters on; a move that would pass the limit sets the error word to kNlsErrLimit and
 // leaves the cursor where it was.
