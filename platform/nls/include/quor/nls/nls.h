@@ -37,6 +37,8 @@ const char* NlsCharsetName(const lxhnd* h);      // "AL32UTF8"
 const char* NlsSortName(const lxhnd* h);         // "BINARY", "GERMAN", "XTURKISH", ...
 const char* NlsMessageLanguage(const lxhnd* h);  // message-file abbreviation: "us", "d", "ja"
 const char* NlsIcuLocale(const lxhnd* h);        // "en_US", "de_DE", ...
+// The i-th language NLS_LANG may name ("AMERICAN", "GERMAN", ...), null past the last one.
+const char* NlsKnownLanguage(std::size_t i);
 
 // The error word of G: 0 none, kNlsErrLimit a cursor would pass its byte limit. Kept per
 // thread, so that threads working on their own strings never see each other's errors.
