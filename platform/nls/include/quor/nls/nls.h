@@ -58,6 +58,14 @@ const std::uint16_t* NlsClassTable(const lxglo* g);
 // '?' on the way out; from-Unicode conversion reports whether everything was representable.
 std::string NlsToUtf8(const lxhnd* h, std::string_view bytes);
 bool NlsFromUtf8(const lxhnd* h, std::string_view utf8, std::string& out);
+// The same with UTF-16, for OLE strings and Unicode archive records: all the bytes or units
+// are converted, NULs included; bytes that are no character of the set become U+FFFD, and
+// characters the set lacks (unpaired surrogates too) '?'.
+std::u16string NlsToUtf16(const lxhnd* h, std::string_view bytes);
+bool NlsFromUtf16(const lxhnd* h, std::u16string_view units, std::string& out);
+// Makes the MFC layer's UTF-16 conversions (AllocSysString, loading Unicode CString records)
+// go through H's character set from now on, on every thread.
+void NlsInstallTextConversion(const lxhnd* h);
 
 // ---- Character cursor ---------------------------------------------------------------------
 
