@@ -15,6 +15,8 @@ struct lxhnd;  // language handle: language, territory, character set, sort
 struct lxglo;  // global context: error word, class table
 
 inline constexpr std::size_t kNlsNoLimit = static_cast<std::size_t>(-1);
+// No character of any set is longer (UTF-8 and GB18030 have four-byte characters).
+inline constexpr std::size_t kNlsMaxCharBytes = 4;
 
 // ---- Language handle and global context --------------------------------------------------
 
