@@ -6,7 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include <quor/core/printf_format.h>
+#include <quor/printf/printf_scan.h>
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr std::size_t kFormattingBufferSize = 256;
 // or a caller, so one that would write through an argument (%n) is refused: the text is empty.
 void FormatInto(QuorString& text, const char* format, std::va_list args) {
   char buf[kFormattingBufferSize] = {};
-  if (!CorePrintfWritesMemory(format) && std::vsnprintf(buf, sizeof buf, format, args) < 0) {
+  if (!PrintfWritesMemory(format) && std::vsnprintf(buf, sizeof buf, format, args) < 0) {
     buf[0] = '\0';  // an output error leaves the buffer's contents undefined
   }
   text = buf;

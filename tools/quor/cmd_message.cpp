@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // quor message, quor msgbox: numbered messages of a facility, and the message box.
-#include <quor/core/printf_format.h>
+#include <quor/printf/printf_scan.h>
 #include <strings.h>
 
 #include <cstdlib>
@@ -78,7 +78,7 @@ unsigned ParseStyle(const std::string& style) {
 void CheckFormat(const std::string& format, std::size_t argumentCount) {
   std::size_t strings = 0;
   for (std::size_t i = format.find('%'); i != std::string::npos; i = format.find('%', i)) {
-    const CorePrintfConversion c = CoreReadPrintfConversion(format.c_str() + i);
+    const PrintfConversion c = PrintfReadConversion(format.c_str() + i);
     const bool text = c.conversion == 's' && c.lengthModifier[0] == '\0' && !c.widthArgument &&
                       !c.precisionArgument;
     if (!text && c.conversion != '%')
