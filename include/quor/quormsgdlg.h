@@ -36,11 +36,13 @@ class QuorMsgDlg : public CObject {
   // reached with no argument, take the text as having none: only "%%" may stand in it, else
   // it too is shown as written. %n never fits. Either way the box shows at most 255 bytes,
   // cut after the last whole character that fits.
+  /// The box text is message `number` of `facility`, checked against the arguments.
   template <class Arg, class... Args>
   QuorMsgDlg(unsigned long number, char* facility, int withPrefix, Arg&& arg, Args&&... args)
       : QuorMsgDlg(quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args), number, facility,
                    withPrefix, quor_format::Passed(std::forward<Arg>(arg)),
                    quor_format::Passed(std::forward<Args>(args))...) {}
+  /// The box text is `format`, checked against the arguments.
   template <class Arg, class... Args>
   QuorMsgDlg(QuorString format, Arg&& arg, Args&&... args)
       : QuorMsgDlg(quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args), format.GetString(),

@@ -341,18 +341,21 @@ class QuorString : public CObject {
   // argument, take the format as having none: only "%%" may stand in it, else it too is
   // kept as written. %n never fits. NLSFormat cuts its text to GetFormatBufSize() - 1 bytes
   // of whole characters.
+  /// As Format(const char*, ...), with the format first checked against the arguments.
   template <class Arg, class... Args>
   void Format(const char* format, Arg&& arg, Args&&... args) {
     FormatChecked(format, quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args),
                   quor_format::Passed(std::forward<Arg>(arg)),
                   quor_format::Passed(std::forward<Args>(args))...);
   }
+  /// As Format(unsigned int, ...), with the format first checked against the arguments.
   template <class Arg, class... Args>
   void Format(unsigned int formatId, Arg&& arg, Args&&... args) {
     FormatResourceChecked(formatId, quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args),
                           quor_format::Passed(std::forward<Arg>(arg)),
                           quor_format::Passed(std::forward<Args>(args))...);
   }
+  /// As NLSFormat(const char*, ...), with the format first checked against the arguments.
   template <class Arg, class... Args>
   void NLSFormat(const char* format, Arg&& arg, Args&&... args) {
     NLSFormatChecked(format, quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args),
