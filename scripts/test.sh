@@ -24,7 +24,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 cmake -S . -B build-tsan -G Ninja -DQUOR_SANITIZE_THREAD=ON -DQUOR_BUILD_TESTS=ON \
   -DQUOR_BUILD_BENCH=OFF >/dev/null
-cmake --build build-tsan -j"$jobs" --target test_threads
+cmake --build build-tsan -j"$jobs" --target test_threads test_threads_first_use
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure --no-tests=error \
   -R '^threads'
 

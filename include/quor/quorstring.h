@@ -379,7 +379,6 @@ class QuorString : public CObject {
   const CString& Text() const { return m_text; }
 
  private:
-  friend struct QuorNlsState;
   friend CArchive& operator<<(CArchive& ar, const QuorString& s);
 
   void FormatChecked(const char* format, const PrintfArgument* kinds, std::size_t count, ...);
