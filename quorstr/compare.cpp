@@ -7,6 +7,7 @@
 #include <quor/quorstring.h>
 
 #include "../module/nls_state.h"
+#include "work_buffer.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ Operand Of(const CString& s) {
 Operand Of(const char* p) { return {p, p == nullptr, p == nullptr || *p == '\0'}; }
 
 int NlsOrder(const char* a, const char* b) {
-  return NlsCompare(a, b, QuorNlsState::language, QuorNlsState::global);
+  return QuorMfcMemory(
+      [&] { return NlsCompare(a, b, QuorNlsState::language, QuorNlsState::global); });
 }
 
 int Equal(const Operand& a, const Operand& b) {
@@ -87,8 +89,10 @@ int QuorString::CompareNoCase(const char* p) const {
   if (SettledByEmptiness(*this, p, order)) return order;
   QUORSTR_REQUIRE_NLS(0);
   const char* text = m_text;
-  return NlsCompareNoCase(text, std::strlen(text), p, std::strlen(p), QuorNlsState::language,
-                          QuorNlsState::global);
+  return QuorMfcMemory([&] {
+    return NlsCompareNoCase(text, std::strlen(text), p, std::strlen(p), QuorNlsState::language,
+                            QuorNlsState::global);
+  });
 }
 
 int operator==(const QuorString& a, char ch) { return EqualChar(a, ch); }
