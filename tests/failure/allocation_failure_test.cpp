@@ -131,6 +131,8 @@ const Op kOps[] = {
        r << t.NumWords() << t.GetWord(1) << t.GetInt(3, &isNumber) << isNumber;
        r << t.GetNextWord(&start, &end, 1) << start << end << t.GetSubString(1);
      }},
+    {"GetSubString out of range, with its trace line",
+     [](QuorSplitString& t, Results& r) { r << t.GetSubString(40); }},
     {"SetWord", [](QuorSplitString& t, Results&) { t.SetWord(0, QuorString("first")); }},
     {"SetWord of itself", [](QuorSplitString& t, Results&) { t.SetWord(1, t); }},
     {"SetInt", [](QuorSplitString& t, Results&) { t.SetInt(1, 12); }},
