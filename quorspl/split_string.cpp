@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include <module/entry.h>
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>
-#include "../module/entry.h"
-#include "../quorstr/work_buffer.h"
+#include <quor/text/work_buffer.h>
 #include "splitter.h"
 
 QuorSplitString::QuorSplitString() : m_delim(QuorDefaultDelimiters()) {}

@@ -9,7 +9,7 @@
 
 #include <quor/mfc/afx.h>
 
-#include "../module/core_block.h"
+#include <quor/text/core_block.h>
 
 // A null block from the allocator raises MFC's memory exception.
 inline QuorCoreBlock QuorWorkBuffer(std::size_t bytes) {
