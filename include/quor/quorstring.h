@@ -1,6 +1,21 @@
 // SPDX-License-Identifier: Apache-2.0
 // QuorString: a string that counts, cuts, searches, compares and edits characters, not bytes,
 // in the character set of the process's NLS language.
+//
+// Failures, the same for every class of the library:
+// - Memory exhaustion raises MFC's memory exception, a CMemoryException* (catch it as a
+//   pointer and call Delete()); std::bad_alloc never leaves the library. A result that would
+//   pass INT_MAX bytes, the most a CString holds, is memory exhaustion too. The operation that
+//   raises it leaves its target (the string it changes or writes into) as it was and keeps no
+//   memory of its own; the next call works.
+// - Where an operation's result for a failure is fixed, that result is kept instead:
+//   LoadMessage returns 0 and leaves the string unchanged; a QuorDate that cannot be made
+//   from its text is the zero date.
+// - Archives report short or malformed records as CArchiveException*, files their errors as
+//   CFileException*. Errors of the core date library are caught inside: no exception crosses
+//   them, and the per-thread error trap is disarmed on every path.
+// - An argument may be the target itself, its text, or point into its text: every operation
+//   gives the result it gives for a copy of the argument.
 #pragma once
 
 /// @file
