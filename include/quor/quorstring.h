@@ -33,6 +33,7 @@
 /// - **Texts of any length**: no operation cuts a text or reads past its end, whatever its
 ///   size.
 
+#include <quor/format_arguments.h>
 #include <quor/mfc/afx.h>
 
 struct lxhnd;
@@ -332,6 +333,33 @@ class QuorString : public CObject {
   /// stays open until the library is unloaded.
   int LoadMessage(unsigned int number, const char* facility, int withPrefix);
 
+  // ---- Formatting checked against its arguments -----------------------------------------------
+  // Chosen over the `...` forms above whenever an argument follows the format. The format is
+  // filled in only when its conversions fit the arguments, in number and kind
+  // (PrintfArgumentsFit; a CString or QuorString counts as its text); a format that does not
+  // fit becomes the text as written, with one trace line. The `...` forms, reached with no
+  // argument, take the format as having none: only "%%" may stand in it, else it too is
+  // kept as written. %n never fits. NLSFormat cuts its text to GetFormatBufSize() - 1 bytes
+  // of whole characters.
+  template <class Arg, class... Args>
+  void Format(const char* format, Arg&& arg, Args&&... args) {
+    FormatChecked(format, quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args),
+                  quor_format::Passed(std::forward<Arg>(arg)),
+                  quor_format::Passed(std::forward<Args>(args))...);
+  }
+  template <class Arg, class... Args>
+  void Format(unsigned int formatId, Arg&& arg, Args&&... args) {
+    FormatResourceChecked(formatId, quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args),
+                          quor_format::Passed(std::forward<Arg>(arg)),
+                          quor_format::Passed(std::forward<Args>(args))...);
+  }
+  template <class Arg, class... Args>
+  void NLSFormat(const char* format, Arg&& arg, Args&&... args) {
+    NLSFormatChecked(format, quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args),
+                     quor_format::Passed(std::forward<Arg>(arg)),
+                     quor_format::Passed(std::forward<Args>(args))...);
+  }
+
   // ---- Process-wide NLS state ----------------------------------------------------------------
   /// Makes the process's NLS state from NLS_LANG and NLS_SORT: call it once before any
   /// character-aware operation. Later calls do nothing; the settings are read once per process.
@@ -350,6 +378,11 @@ class QuorString : public CObject {
  private:
   friend struct QuorNlsState;
   friend CArchive& operator<<(CArchive& ar, const QuorString& s);
+
+  void FormatChecked(const char* format, const PrintfArgument* kinds, std::size_t count, ...);
+  void FormatResourceChecked(unsigned int formatId, const PrintfArgument* kinds, std::size_t count,
+                             ...);
+  void NLSFormatChecked(const char* format, const PrintfArgument* kinds, std::size_t count, ...);
 
   CString m_text;
   unsigned int m_formatBufSize = 1024;

@@ -109,11 +109,11 @@ TEST(PercentN, RefusedByTheFormatterNLSFormatAndTheMessageBox) {
     EXPECT_EQ(Formatted(formatter, c.format, &target, &target, &target), "");
     QuorString s("before");
     s.NLSFormat(c.format, &target, &target, &target);
-    EXPECT_STREQ(s, "");
+    EXPECT_STREQ(s, c.format);  // a text that does not fit its arguments stands as written
     QuorMsgDlg box(QuorString(c.format), &target, &target, &target);
     g_boxText = "<not shown>";
     box.DoModal(MB_OK);
-    EXPECT_EQ(g_boxText, "");
+    EXPECT_EQ(g_boxText, c.format);
     EXPECT_EQ(target, 12345);
   }
   AfxSetMessageBoxHandler(previous);
@@ -183,7 +183,7 @@ TEST(Format, ThroughMfc) {
   int target = 12345;
   s.Format("abc%n", &target);
   EXPECT_EQ(target, 12345);
-  EXPECT_STREQ(s, "");
+  EXPECT_STREQ(s, "abc%n");
 }
 
 TEST(Format, FromTheApplicationsStringTable) {

@@ -2,7 +2,7 @@
 // The entry point's notifications and the single initialisation of the NLS state.
 #include <gtest/gtest.h>
 
-#include "../../module/entry.h"
+#include <module/entry.h>
 #include "test_support.h"
 
 #include <quor/version.h>

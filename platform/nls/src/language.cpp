@@ -154,4 +154,8 @@ const char* NlsSortName(const lxhnd* h) { return h->sort.c_str(); }
 const char* NlsMessageLanguage(const lxhnd* h) { return h->language->messageAbbrev; }
 const char* NlsIcuLocale(const lxhnd* h) { return h->icuLocale.c_str(); }
 
+const char* NlsKnownLanguage(std::size_t i) {
+  return i < quornls::LanguageCount() ? quornls::LanguageAt(i).name : nullptr;
+}
+
 int& NlsErrorWord(lxglo*) { return t_errorWord; }
