@@ -14,9 +14,10 @@ jobs=$(nproc)
 # The tests are asked for by name: `build` may be the tour's, configured without them, and a
 # run that finds no test fails.
 scripts/build.sh build -DQUOR_BUILD_TESTS=ON -DQUOR_BUILD_BENCH=OFF
-ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
-# The API reference: every public declaration documented, no Doxygen warning.
+# The API reference: every public declaration documented, no Doxygen warning. Built before
+# the tests, so that the package test finds it in the packages.
 cmake --build build --target docs
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 
 # The portable kernels alone, as every target without AVX2 runs them.
 scripts/build.sh build-scalar -DQUOR_SIMD=OFF -DQUOR_BUILD_TESTS=ON -DQUOR_BUILD_BENCH=OFF
