@@ -8,9 +8,8 @@
 #include <cstring>
 
 #include <quor/nls/nls.h>
-
-#include "../module/format_fit.h"
-#include "../module/whole_characters.h"
+#include <quor/text/format_fit.h>
+#include <quor/text/whole_characters.h>
 
 namespace {
 

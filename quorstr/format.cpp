@@ -9,10 +9,10 @@
 #include <quor/nls/nls.h>
 #include <quor/quorstring.h>
 
-#include "../module/format_fit.h"
-#include "../module/nls_state.h"
-#include "../module/whole_characters.h"
-#include "work_buffer.h"
+#include <quor/text/format_fit.h>
+#include <quor/text/nls_state.h>
+#include <quor/text/whole_characters.h>
+#include <quor/text/work_buffer.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // Everything an application needs: the four classes, their free operators, the platform
-// types in their signatures, and the trace and assertion sinks.
+// types in their signatures, the trace and assertion sinks, and the version.
 #pragma once
 
 #include <quor/drom/drom.h>
@@ -9,3 +9,4 @@
 #include <quor/quormsgdlg.h>
 #include <quor/quorsplitstring.h>
 #include <quor/quorstring.h>
+#include <quor/version.h>

@@ -36,6 +36,22 @@ class DromCoreUtility {
   static void ReleaseJmpContext();
 };
 
+// The language settings in effect for the process, as the contexts were made from NLS_LANG
+// and NLS_SORT. Every name is upper case, as Oracle spells it; the texts live until the
+// process ends. problems is "" when both settings were understood, otherwise one line (each
+// ending in '\n') for every unknown part, naming it, the known names and the default taken
+// instead: the lines that went to the trace sink when the contexts were made.
+struct DromNlsSetting {
+  const char* language;   // "AMERICAN"
+  const char* territory;  // "AMERICA"
+  const char* charset;    // "AL32UTF8"
+  const char* sort;       // "BINARY", "GERMAN", ...
+  const char* problems;
+};
+// Makes the process contexts if they are not made yet (as InitializeCoreAndNls would) and
+// returns their settings. Safe from any thread.
+DromNlsSetting DromGetNlsSetting();
+
 using DromTraceSink = void (*)(const char* text);
 using DromAssertSink = void (*)(const char* file, int line);
 // Each returns the previous sink; nullptr installs the default.
@@ -46,5 +62,6 @@ DromAssertSink DromSetAssertSink(DromAssertSink sink);
 // (standard error for the value "stderr"), nowhere when DROM_TRACE is unset.
 int OraTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Reports a failed assertion to the assertion sink and returns. Default sink: standard error,
-// "file(line): assertion failed".
+// "file(line): assertion failed", followed, before QuorString::InitializeCoreAndNls has been
+// called, by ": call QuorString::InitializeCoreAndNls() before using the library".
 int OraAssertFailedLine(const char* file, int line);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "whole_characters.h"
+#include <quor/text/whole_characters.h>
 
 #include <quor/drom/drom.h>
 #include <quor/nls/nls.h>

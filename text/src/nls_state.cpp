@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "nls_state.h"
+#include <quor/text/nls_state.h>
 
 #include <quor/quorstring.h>
 
@@ -11,6 +11,8 @@ void QuorString::InitializeCoreAndNls() {
   DromCoreUtility utility(0xffff);
   QuorNlsState::language = DromCoreUtility::GetOracleLanguageID();
   QuorNlsState::global = DromCoreUtility::GetGlobalContextPtr();
+  // From now on CString's UTF-16 conversions speak the language's character set.
+  NlsInstallTextConversion(QuorNlsState::language);
 }
 
 CMapStringToPtr* QuorString::GetFacilityList() { return QuorNlsState::facilities; }

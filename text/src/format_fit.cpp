@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "format_fit.h"
+#include <quor/text/format_fit.h>
 
 #include <quor/drom/drom.h>
 
