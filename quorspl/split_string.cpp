@@ -8,6 +8,7 @@
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>
 #include <quor/text/nls_state.h>
+#include <quor/text/work_buffer.h>
 #include "splitter.h"
 
 QuorSplitString::QuorSplitString() : m_delim(QuorDefaultDelimiters()) {}
@@ -97,14 +98,16 @@ void QuorSplitString::MakeSplit() const {
   m_lastSplit.Empty();
   m_count = 0;
   const int needed = GetLength() + 2;
-  if (m_capacity < needed) {
-    delete[] m_bounds;
-    m_bounds = nullptr;
-    m_capacity = 0;
-    m_bounds = new int[needed];
-    m_capacity = needed;
-  }
-  m_count = quorspl::Split(*this, m_delim, m_bounds, m_capacity, &m_byteBounds);
+  QuorMfcMemory([&] {
+    if (m_capacity < needed) {
+      delete[] m_bounds;
+      m_bounds = nullptr;
+      m_capacity = 0;
+      m_bounds = new int[needed];
+      m_capacity = needed;
+    }
+    m_count = quorspl::Split(*this, m_delim, m_bounds, m_capacity, &m_byteBounds);
+  });
   m_lastSplit = text;
   // A buffer that cannot be shared (locked) was copied: then no text's buffer is the one
   // published, and every read compares the bytes again under the lock.

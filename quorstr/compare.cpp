@@ -7,6 +7,7 @@
 #include <quor/quorstring.h>
 
 #include <quor/text/nls_state.h>
+#include <quor/text/work_buffer.h>
 
 namespace {
 
@@ -31,7 +32,7 @@ Operand Of(const char* p) { return {p, p == nullptr, p == nullptr || *p == '\0'}
 
 int NlsOrder(const char* a, const char* b) {
   const QuorNls& nls = QuorNlsState::Get();
-  return NlsCompare(a, b, nls.language, nls.global);
+  return QuorMfcMemory([&] { return NlsCompare(a, b, nls.language, nls.global); });
 }
 
 int Equal(const Operand& a, const Operand& b) {
@@ -87,7 +88,9 @@ int QuorString::CompareNoCase(const char* p) const {
   QUORSTR_REQUIRE_NLS(0);
   const char* text = m_text;
   const QuorNls& nls = QuorNlsState::Get();
-  return NlsCompareNoCase(text, std::strlen(text), p, std::strlen(p), nls.language, nls.global);
+  return QuorMfcMemory([&] {
+    return NlsCompareNoCase(text, std::strlen(text), p, std::strlen(p), nls.language, nls.global);
+  });
 }
 
 int operator==(const QuorString& a, char ch) { return EqualChar(a, ch); }
