@@ -14,6 +14,9 @@ jobs=$(nproc)
 # The tests are asked for by name: `build` may be the tour's, configured without them, and a
 # run that finds no test fails.
 scripts/build.sh build -DQUOR_BUILD_TESTS=ON -DQUOR_BUILD_BENCH=OFF
+# The API reference: every public declaration documented, no Doxygen warning. Built before
+# the tests, so that the package test finds it in the packages.
+cmake --build build --target docs
 ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 
 # The portable kernels alone, as every target without AVX2 runs them.
@@ -43,7 +46,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 cmake -S . -B build-tsan -G Ninja -DQUOR_SANITIZE_THREAD=ON -DQUOR_BUILD_TESTS=ON \
   -DQUOR_BUILD_BENCH=OFF >/dev/null
-cmake --build build-tsan -j"$jobs" --target test_threads
+cmake --build build-tsan -j"$jobs" --target test_threads test_threads_first_use
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure --no-tests=error \
   -R '^threads'
 

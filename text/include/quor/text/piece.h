@@ -6,11 +6,13 @@
 
 #include <quor/quorstring.h>
 
+#include "work_buffer.h"
+
 // Makes out the `bytes` bytes at begin (a range that holds no NUL). The piece is built apart
 // and then assigned, so a piece of out's own text is read before out changes, and an
 // exception leaves out as it was.
 inline void QuorAssignPiece(QuorString& out, const char* begin, std::size_t bytes) {
   CString piece;
-  if (bytes > 0) piece = CString(begin, static_cast<int>(bytes));
+  if (bytes > 0) piece = CString(begin, QuorBufferLength(bytes));
   static_cast<CString&>(out) = piece;
 }
