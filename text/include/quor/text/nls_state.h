@@ -3,6 +3,8 @@
 // makes before it uses it.
 #pragma once
 
+#include <atomic>
+
 #include <quor/drom/drom.h>
 #include <quor/mfc/afx.h>
 #include <quor/nls/nls.h>
@@ -10,10 +12,12 @@
 struct QuorNlsState {
   static inline lxhnd* language = nullptr;
   static inline lxglo* global = nullptr;
-  static inline CMapStringToPtr* facilities = nullptr;
   static inline int initialized = 0;
-  static inline void* formatService = nullptr;
-  static inline void* languageFormatter = nullptr;
+  // Made on first use by whichever thread comes first, under the lock of its maker (the
+  // message loader, the formatter lookup); the pointer is published once the object is whole.
+  static inline std::atomic<CMapStringToPtr*> facilities = nullptr;
+  static inline std::atomic<void*> formatService = nullptr;
+  static inline std::atomic<void*> languageFormatter = nullptr;
 
   static bool SingleByte() { return (NlsHandleFlags(language) & kNlsSingleByteFlag) != 0; }
 };
