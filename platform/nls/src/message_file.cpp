@@ -74,7 +74,7 @@ std::string Unescape(std::string_view quoted, const lxhnd* h, lxglo* g) {
     } else {
       out += ch;
     }
-    NlsCursorNext(&c, g);
+    c.pos += n;  // past an embedded NUL too, where the cursor itself stays
   }
   if (escape) out += '\\';
   return out;
