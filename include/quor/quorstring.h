@@ -322,16 +322,15 @@ class QuorString : public CObject {
   void EscapeQuote();
 
   // ---- Formatting and message text --------------------------------------------------------
-  /// The text becomes `format` filled in with the arguments, printf-style, as MFC's
-  /// CString::Format does. A format that would write to memory (`%n`) is refused. Needs no
-  /// initialisation.
+  /// The text becomes `format` with no argument: its "%%" become "%"; a format holding any
+  /// other conversion becomes the text as written, with one trace line. A call with
+  /// arguments takes the checked form below. Needs no initialisation.
   void Format(const char* format, ...);
   /// As Format(const char*, ...), with the format taken from the string resource
   /// `formatId` (see LoadString()); no such resource gives the empty text.
   void Format(unsigned int formatId, ...);
-  /// The text becomes `format` filled in with the arguments by the language's formatter
-  /// (numbers with the language's decimal character), at most GetFormatBufSize() - 1 bytes.
-  /// When no formatter can be had, the text is unchanged and nothing is reported.
+  /// As Format(const char*, ...), through the language's formatter. When no formatter can
+  /// be had, the text is unchanged and nothing is reported.
   void NLSFormat(const char* format, ...);
   /// Sets the buffer size of NLSFormat() for this string (1024 by default).
   void SetFormatBufSize(unsigned int size);
@@ -356,19 +355,31 @@ class QuorString : public CObject {
   // argument, take the format as having none: only "%%" may stand in it, else it too is
   // kept as written. %n never fits. NLSFormat cuts its text to GetFormatBufSize() - 1 bytes
   // of whole characters.
+  /// As Format(const char*, ...), with the format first checked against the arguments.
   template <class Arg, class... Args>
+  /// The text becomes `format` filled in printf-style with the arguments, as MFC's
+  /// CString::Format does, when its conversions fit the arguments in number and kind (a
+  /// CString or QuorString counts as its text); a format that does not fit, or holds `%n`,
+  /// becomes the text as written, with one trace line. Needs no initialisation.
   void Format(const char* format, Arg&& arg, Args&&... args) {
     FormatChecked(format, quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args),
                   quor_format::Passed(std::forward<Arg>(arg)),
                   quor_format::Passed(std::forward<Args>(args))...);
   }
+  /// As Format(unsigned int, ...), with the format first checked against the arguments.
   template <class Arg, class... Args>
+  /// As Format(const char*, Arg&&, Args&&...), with the format taken from the string
+  /// resource `formatId`; no such resource gives the empty text.
   void Format(unsigned int formatId, Arg&& arg, Args&&... args) {
     FormatResourceChecked(formatId, quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args),
                           quor_format::Passed(std::forward<Arg>(arg)),
                           quor_format::Passed(std::forward<Args>(args))...);
   }
+  /// As NLSFormat(const char*, ...), with the format first checked against the arguments.
   template <class Arg, class... Args>
+  /// As Format(const char*, Arg&&, Args&&...), through the language's formatter (numbers
+  /// with the language's decimal character), cut to GetFormatBufSize() - 1 bytes of whole
+  /// characters. When no formatter can be had, the text is unchanged and nothing is reported.
   void NLSFormat(const char* format, Arg&& arg, Args&&... args) {
     NLSFormatChecked(format, quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args),
                      quor_format::Passed(std::forward<Arg>(arg)),
@@ -386,12 +397,10 @@ class QuorString : public CObject {
   static CMapStringToPtr* GetFacilityList();
 
  protected:
-  // The held text, for classes that keep caches of it.
   /// The held text, for classes that keep caches of it.
   const CString& Text() const { return m_text; }
 
  private:
-  friend struct QuorNlsState;
   friend CArchive& operator<<(CArchive& ar, const QuorString& s);
 
   void FormatChecked(const char* format, const PrintfArgument* kinds, std::size_t count, ...);
