@@ -12,10 +12,10 @@
 
 #include <quor/quorstring.h>
 
-#include "../module/nls_state.h"
-#include "kept_length.h"
-#include "piece.h"
-#include "work_buffer.h"
+#include <quor/text/kept_length.h>
+#include <quor/text/nls_state.h>
+#include <quor/text/piece.h>
+#include <quor/text/work_buffer.h>
 
 namespace {
 
@@ -28,7 +28,8 @@ class Offsets {
   // Bytes of the first `chars` characters at byte offset `from`, up to the NUL.
   std::size_t Span(std::size_t from, std::size_t chars) const {
     if (oneByteEach_) return std::min(chars, stored_ - from);
-    return NlsCharsToBytes(text_ + from, chars, QuorNlsState::language, QuorNlsState::global);
+    const QuorNls& nls = QuorNlsState::Get();
+    return NlsCharsToBytes(text_ + from, chars, nls.language, nls.global);
   }
 
  private:
@@ -38,7 +39,8 @@ class Offsets {
 };
 
 std::size_t BytesToChars(const char* text, std::size_t bytes) {
-  return NlsBytesToChars(text, bytes, QuorNlsState::language, QuorNlsState::global);
+  const QuorNls& nls = QuorNlsState::Get();
+  return NlsBytesToChars(text, bytes, nls.language, nls.global);
 }
 
 // Whether a text in a single-byte character set has a character at pos: no NUL up to it. The
@@ -53,7 +55,7 @@ bool HasSingleByteCharAt(const CString& text, int pos) {
 // The NLS state is known to be initialised and the text not empty.
 void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
   if (pos < 0) return;
-  const bool singleByte = QuorNlsState::SingleByte();
+  const bool singleByte = QuorNlsState::Get().SingleByte();
   if (singleByte && n == 1 && HasSingleByteCharAt(text, pos)) {
     const char ch = *s;
     text.SetAt(pos, ch);
@@ -84,7 +86,7 @@ QuorString QuorString::GetAt(int pos) const {
   QUORSTR_REQUIRE_NLS(*this);
   if (pos < 0) return QuorString();
   const char* text = m_text;
-  if (QuorNlsState::SingleByte()) {
+  if (QuorNlsState::Get().SingleByte()) {
     return HasSingleByteCharAt(m_text, pos) ? QuorString(text + pos, 1) : QuorString();
   }
   const Offsets offsets(m_text);

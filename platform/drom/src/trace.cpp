@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include <quor/drom/drom.h>
@@ -26,8 +27,17 @@ void DefaultTrace(const char* text) {
   }
 }
 
+// Before InitializeCoreAndNls (which makes the first DromCoreUtility), an assertion almost
+// always means the application has not called it: the line says what to call.
 void DefaultAssert(const char* file, int line) {
-  std::fprintf(stderr, "%s(%d): assertion failed\n", file, line);
+  if (DromCoreUtility::ConstructionCount() == 0) {
+    std::fprintf(stderr,
+                 "%s(%d): assertion failed: call QuorString::InitializeCoreAndNls() before "
+                 "using the library\n",
+                 file, line);
+  } else {
+    std::fprintf(stderr, "%s(%d): assertion failed\n", file, line);
+  }
 }
 
 std::atomic<DromTraceSink> g_traceSink{DefaultTrace};
@@ -56,7 +66,15 @@ int OraTrace(const char* format, ...) {
     va_end(args);
     return n;
   }
-  std::string text(static_cast<std::size_t>(n), '\0');
+  // A line that finds no memory is dropped: a trace must not turn a call that would have
+  // worked into a failure.
+  std::string text;
+  try {
+    text.resize(static_cast<std::size_t>(n));
+  } catch (const std::bad_alloc&) {
+    va_end(args);
+    return -1;
+  }
   std::vsnprintf(text.data(), text.size() + 1, format, args);
   va_end(args);
   g_traceSink.load()(text.c_str());

@@ -94,8 +94,9 @@ class CString {
     d->memo.compare_exchange_strong(none, value, std::memory_order_relaxed);
   }
 
-  // A new OLE string holding the text, each byte taken as the Latin-1 character of that
-  // value; the caller frees it with SysFreeString.
+  // A new OLE string holding the text (all its bytes, NULs included) converted to UTF-16
+  // through the installed text conversion (quor/mfc/text_conversion.h); the caller frees it
+  // with SysFreeString.
   BSTR AllocSysString() const;
 
   // printf formatting of any length. A format that would write through an argument (%n)
