@@ -10,6 +10,7 @@ void QuorString::InitializeCoreAndNls() {
   QuorNlsState::initialized = 1;
   DromCoreUtility utility(0xffff);
   QuorNlsState::language = DromCoreUtility::GetOracleLanguageID();
+  QuorNlsState::singleByte = (NlsHandleFlags(QuorNlsState::language) & kNlsSingleByteFlag) != 0;
   QuorNlsState::global = DromCoreUtility::GetGlobalContextPtr();
 }
 

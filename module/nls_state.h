@@ -14,8 +14,10 @@ struct QuorNlsState {
   static inline int initialized = 0;
   static inline void* formatService = nullptr;
   static inline void* languageFormatter = nullptr;
+  // Whether every character of the language's set is one byte, learnt with the handle.
+  static inline bool singleByte = false;
 
-  static bool SingleByte() { return (NlsHandleFlags(language) & kNlsSingleByteFlag) != 0; }
+  static bool SingleByte() { return singleByte; }
 };
 
 // Reports an operation called before InitializeCoreAndNls, with the source file and the line

@@ -5,7 +5,7 @@
 
 #include <quor/quorstring.h>
 #include "../module/nls_state.h"
-#include "kept_length.h"
+#include "char_offsets.h"
 
 namespace {
 
@@ -79,17 +79,7 @@ int QuorString::GetByteLength() const {
 // length is asked for; the buffer forgets it when the text changes.
 int QuorString::GetLength() const {
   QUORSTR_REQUIRE_NLS(0);
-  if (const long long kept = QuorKeptLength(m_text); kept >= 0) return static_cast<int>(kept);
-  // The count stops at the first NUL. When the byte after the stored length is the NUL, the
-  // first NUL lies within the stored length, so the count needs no strlen beforehand; bytes
-  // written through GetBuffer and not yet released may have moved it, and then it is sought.
-  const int stored = m_text.GetLength();
-  const std::size_t bound =
-      m_text.GetString()[stored] == '\0' ? static_cast<std::size_t>(stored) : kNlsNoLimit;
-  const std::size_t chars =
-      NlsBytesToChars(m_text, bound, QuorNlsState::language, QuorNlsState::global);
-  QuorKeepLength(m_text, chars);
-  return static_cast<int>(chars);
+  return static_cast<int>(QuorCharCount(m_text));
 }
 
 // ---- Assignment -----------------------------------------------------------------------------

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: Apache-2.0
+// Character counts and positions of a text held in a CString, in the language's character
+// set, found from what the text's buffer keeps of it (see CString::GetMemo and the next two):
+// its count, the last position a reader reached with its byte offset, and for a long text in a
+// multi-byte set the byte offset of every kMarkStride-th character. Each is derived once and
+// shared by the copies of the text until it changes, so a loop over the positions of a text,
+// forwards, backwards or at random, stays linear in its length. What is kept is written with
+// atomic operations only: const readers on any thread may find and keep it at once.
+//
+// The NLS state must be initialised. Positions count the characters before the text's first
+// NUL.
+#pragma once
+
+#include <cstddef>
+
+#include <quor/mfc/afx.h>
+
+#include "../module/nls_state.h"
+
+// Characters are marked every kMarkStride characters along texts of kMarkedBytes bytes or
+// more: four bytes of marks for every kMarkStride characters of text (at most 1/64 of it), so
+// that no position is more than kMarkStride characters' walk from a known offset.
+inline constexpr std::size_t kMarkStride = 256;
+inline constexpr std::size_t kMarkedBytes = 1024;
+
+// Bytes of the first `chars` characters at text (a character boundary), up to its NUL. A
+// byte below 0x80 is a character of its own in every set, so one such character is measured
+// without a call.
+inline std::size_t QuorCharsToBytes(const char* text, std::size_t chars) {
+  if (chars == 0) return 0;
+  if (chars == 1 && static_cast<unsigned char>(*text) - 1u < 0x7fu) return 1;
+  return NlsCharsToBytes(text, chars, QuorNlsState::language, QuorNlsState::global);
+}
+
+// The characters of the text (up to its first NUL), counted once and kept.
+std::size_t QuorCharCount(const CString& text);
+
+// The byte offset of character position pos, or that of the text's first NUL when the text has
+// no more than pos characters. The position found is kept, so that the next one after it
+// costs a walk from there.
+std::size_t QuorCharOffset(const CString& text, std::size_t pos);
+
+// Keeps `offset` as the byte offset of character position pos (a character boundary before
+// the first NUL, or the NUL when pos is the count), found by the caller's own walk.
+void QuorKeepCharOffset(const CString& text, std::size_t pos, std::size_t offset);
