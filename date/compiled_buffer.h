@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "../module/core_block.h"
+#include <quor/text/core_block.h>
 
 namespace quordate {
 

@@ -5,7 +5,7 @@
 #include <new>
 
 #include <quor/quorstring.h>
-#include "nls_state.h"
+#include <quor/text/nls_state.h>
 
 namespace {
 

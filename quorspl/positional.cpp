@@ -34,11 +34,12 @@ void QuorSplitString::SetSubString(QuorString* text, int start, int end, const Q
     return;
   }
   CheckRange(text->GetLength(), start, end);
-  const QuorString tail = text->Mid(end);
-  const QuorString head = text->Left(start);
-  *text = head;
-  *text += s;
-  *text += tail;
+  // Built apart and then assigned: the replacement may be the text itself, and a failure on
+  // the way leaves the text as it was.
+  QuorString result = text->Left(start);
+  result += s;
+  result += text->Mid(end);
+  *text = result;
 }
 
 int QuorSplitString::RangeOverlapsRange(int a1, int b1, int a2, int b2) {

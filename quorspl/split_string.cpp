@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <module/entry.h>
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>
-#include "../module/entry.h"
 #include "splitter.h"
 
 QuorSplitString::QuorSplitString() : m_delim(QuorDefaultDelimiters()) {}

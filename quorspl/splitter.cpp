@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include <quor/quorstring.h>
-#include "../module/nls_state.h"
+#include <quor/text/nls_state.h>
 
 namespace quorspl {
 namespace {

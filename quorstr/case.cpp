@@ -9,8 +9,8 @@
 
 #include <quor/quorstring.h>
 
-#include "../module/nls_state.h"
-#include "work_buffer.h"
+#include <quor/text/nls_state.h>
+#include <quor/text/work_buffer.h>
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <quor/quorstring.h>
 
-#include "../module/nls_state.h"
-#include "char_walk.h"
+#include <quor/text/char_walk.h>
+#include <quor/text/nls_state.h>
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <quor/quorstring.h>
 
-#include "../module/nls_state.h"
+#include <quor/text/nls_state.h>
 
 namespace {
 

@@ -2,16 +2,18 @@
 // QuorString's object core: construction, conversion, lengths, assignment, concatenation and
 // archiving.
 #include <cstring>
+#include <functional>
 
 #include <quor/quorstring.h>
-#include "../module/nls_state.h"
-#include "char_offsets.h"
+#include <quor/text/char_offsets.h>
+#include <quor/text/nls_state.h>
+#include <quor/text/work_buffer.h>
 
 namespace {
 
 const char* OrEmpty(const char* p) { return p ? p : ""; }
 
-int ByteLength(const char* text) { return static_cast<int>(std::strlen(text)); }
+std::size_t ByteLength(const char* text) { return std::strlen(text); }
 
 }  // namespace
 
@@ -41,12 +43,12 @@ QuorString::QuorString(const char* first, const char* second) {
   lxhnd* h = QuorNlsState::language;
   lxglo* g = QuorNlsState::global;
   if (first != nullptr && second != nullptr) {
-    char* buf = m_text.GetBuffer(ByteLength(first) + ByteLength(second));
+    char* buf = m_text.GetBuffer(QuorBufferLength(ByteLength(first) + ByteLength(second)));
     NlsCopy(buf, first, h, g);
     NlsConcat(buf, second, h, g);
   } else {
     const char* only = first ? first : second;
-    NlsCopy(m_text.GetBuffer(ByteLength(only)), only, h, g);
+    NlsCopy(m_text.GetBuffer(QuorBufferLength(ByteLength(only))), only, h, g);
   }
   m_text.ReleaseBuffer(-1);
 }
@@ -72,7 +74,7 @@ unsigned short* QuorString::AllocSysString() const { return m_text.AllocSysStrin
 
 int QuorString::GetByteLength() const {
   QUORSTR_REQUIRE_NLS(0);
-  return ByteLength(m_text);
+  return static_cast<int>(ByteLength(m_text));  // a CString's bytes fit in int
 }
 
 // The count is kept with the text's buffer, so that a text is counted once however often its
@@ -112,14 +114,16 @@ const QuorString& QuorString::operator=(const unsigned char* p) {
 
 namespace {
 
-// Appends the operand that `operandText` yields. It is asked for the operand's bytes only
-// after the target's buffer has been reserved, so that s += s reads the reserved buffer.
-template <class OperandText>
-void Append(CString& target, OperandText operandText) {
-  const int targetBytes = ByteLength(target);
-  const int operandBytes = ByteLength(operandText());
-  char* buf = target.GetBuffer(targetBytes + operandBytes);
-  NlsConcat(buf, operandText(), QuorNlsState::language, QuorNlsState::global);
+// Appends the text at operand, which may lie in the target's own buffer (s += s, or a pointer
+// into s): reserving room may move that buffer, so such an operand is read at its offset in
+// the reserved one, and NlsConcat measures it before it writes.
+void Append(CString& target, const char* operand) {
+  const char* old = target;
+  const std::less<const char*> before;
+  const bool inside = !before(operand, old) && !before(old + target.GetLength(), operand);
+  const std::size_t offset = inside ? static_cast<std::size_t>(operand - old) : 0;
+  char* buf = target.GetBuffer(QuorBufferLength(ByteLength(old) + ByteLength(operand)));
+  NlsConcat(buf, inside ? buf + offset : operand, QuorNlsState::language, QuorNlsState::global);
   target.ReleaseBuffer(-1);
 }
 
@@ -132,7 +136,7 @@ const QuorString& QuorString::operator+=(const QuorString& s) {
     m_text = s.GetString();
     return *this;
   }
-  Append(m_text, [&s] { return s.GetString(); });
+  Append(m_text, s.GetString());
   return *this;
 }
 
@@ -143,7 +147,7 @@ const QuorString& QuorString::operator+=(const CString& s) {
     m_text = s;
     return *this;
   }
-  Append(m_text, [&s] { return static_cast<const char*>(s); });
+  Append(m_text, s);
   return *this;
 }
 
@@ -154,7 +158,7 @@ const QuorString& QuorString::operator+=(const char* p) {
     m_text = p;
     return *this;
   }
-  Append(m_text, [p] { return p; });
+  Append(m_text, p);
   return *this;
 }
 

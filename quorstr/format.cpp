@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: Apache-2.0
 // QuorString's formatting: through MFC, through the language formatter of the core library's
-// "LSF" service, and from string resources.
+// "LSF" service, and from string resources. Every format is checked against its arguments
+// first; the `...` forms are reached with none.
 #include <cstdarg>
+#include <cstring>
 
 #include <quor/core/context.h>
+#include <quor/nls/nls.h>
 #include <quor/quorstring.h>
 
-#include "../module/nls_state.h"
-#include "work_buffer.h"
+#include <quor/text/format_fit.h>
+#include <quor/text/nls_state.h>
+#include <quor/text/whole_characters.h>
+#include <quor/text/work_buffer.h>
 
 namespace {
 
@@ -30,13 +35,50 @@ void* LanguageFormatter() {
   return QuorNlsState::languageFormatter;
 }
 
+// format filled in by MFC when it fits the arguments, else format as written.
+CString MfcFormatted(const char* entry, const char* format, const PrintfArgument* kinds,
+                     std::size_t count, std::va_list args) {
+  CString text;
+  if (QuorFormatFits(entry, format, kinds, count)) {
+    text.FormatV(format, args);
+  } else {
+    text = format;
+  }
+  return text;
+}
+
+// A text of at most size - 1 bytes of whole characters, through the language formatter; true
+// when a formatter could be had and size leaves room for the NUL, the text is then in out.
+bool LanguageFormatted(unsigned int size, const char* format, const PrintfArgument* kinds,
+                       std::size_t count, std::va_list args, CString& out) {
+  void* formatter = LanguageFormatter();
+  if (formatter == nullptr || size == 0) return false;
+  const std::size_t budget = size - 1;
+  if (!QuorFormatFits("QuorString::NLSFormat", format, kinds, count)) {
+    const char* text = format == nullptr ? "" : format;
+    out =
+        CString(text, QuorBufferLength(QuorWholeCharactersWithin(text, std::strlen(text), budget)));
+    return true;
+  }
+  // Room for the bytes of a character that straddles the budget, so that the cut can tell
+  // whether it is whole.
+  const std::size_t room = budget + kNlsMaxCharBytes;
+  const QuorCoreBlock buf = QuorWorkBuffer(room);
+  auto* ops = *static_cast<CoreOp**>(formatter);
+  auto formatOp = reinterpret_cast<CoreFormatOp>(ops[kCoreFormatOp]);
+  formatOp(formatter, buf.get(), room, format, args);
+  buf[room - 1] = '\0';  // the text ends within the buffer whatever the formatter did
+  const std::size_t length = std::strlen(buf.get());
+  out = CString(buf.get(), QuorBufferLength(QuorWholeCharactersWithin(buf.get(), length, budget)));
+  return true;
+}
+
 }  // namespace
 
 void QuorString::Format(const char* format, ...) {
   std::va_list args;
   va_start(args, format);
-  CString text;
-  text.FormatV(format, args);
+  const CString text = MfcFormatted("QuorString::Format", format, nullptr, 0, args);
   va_end(args);
   m_text = text;
 }
@@ -46,25 +88,49 @@ void QuorString::Format(unsigned int formatId, ...) {
   format.LoadString(formatId);
   std::va_list args;
   va_start(args, formatId);
-  CString text;
-  text.FormatV(format.GetString(), args);
+  const CString text = MfcFormatted("QuorString::Format", format.GetString(), nullptr, 0, args);
+  va_end(args);
+  m_text = text;
+}
+
+void QuorString::FormatChecked(const char* format, const PrintfArgument* kinds, std::size_t count,
+                               ...) {
+  std::va_list args;
+  va_start(args, count);
+  const CString text = MfcFormatted("QuorString::Format", format, kinds, count, args);
+  va_end(args);
+  m_text = text;
+}
+
+void QuorString::FormatResourceChecked(unsigned int formatId, const PrintfArgument* kinds,
+                                       std::size_t count, ...) {
+  QuorString format;
+  format.LoadString(formatId);
+  std::va_list args;
+  va_start(args, count);
+  const CString text = MfcFormatted("QuorString::Format", format.GetString(), kinds, count, args);
   va_end(args);
   m_text = text;
 }
 
 // A buffer size of 0 leaves no room even for the NUL, so the text stays as it is.
 void QuorString::NLSFormat(const char* format, ...) {
-  void* formatter = LanguageFormatter();
-  if (formatter == nullptr || m_formatBufSize == 0) return;
-  const QuorCoreBlock buf = QuorWorkBuffer(m_formatBufSize);
-  auto* ops = *static_cast<CoreOp**>(formatter);
-  auto formatOp = reinterpret_cast<CoreFormatOp>(ops[kCoreFormatOp]);
   std::va_list args;
   va_start(args, format);
-  formatOp(formatter, buf.get(), m_formatBufSize, format, args);
+  CString text;
+  const bool made = LanguageFormatted(m_formatBufSize, format, nullptr, 0, args, text);
   va_end(args);
-  buf[m_formatBufSize - 1] = '\0';  // the text ends within the buffer whatever the formatter did
-  m_text = buf.get();
+  if (made) m_text = text;
+}
+
+void QuorString::NLSFormatChecked(const char* format, const PrintfArgument* kinds,
+                                  std::size_t count, ...) {
+  std::va_list args;
+  va_start(args, count);
+  CString text;
+  const bool made = LanguageFormatted(m_formatBufSize, format, kinds, count, args, text);
+  va_end(args);
+  if (made) m_text = text;
 }
 
 void QuorString::SetFormatBufSize(unsigned int size) { m_formatBufSize = size; }

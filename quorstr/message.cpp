@@ -8,8 +8,8 @@
 
 #include <quor/quorstring.h>
 
-#include "../module/core_block.h"
-#include "../module/nls_state.h"
+#include <quor/text/core_block.h>
+#include <quor/text/nls_state.h>
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include <quor/quorstring.h>
 
-#include "../module/nls_state.h"
-#include "char_offsets.h"
-#include "kept_length.h"
-#include "piece.h"
-#include "work_buffer.h"
+#include <quor/text/char_offsets.h>
+#include <quor/text/kept_length.h>
+#include <quor/text/nls_state.h>
+#include <quor/text/piece.h>
+#include <quor/text/work_buffer.h>
 
 namespace {
 

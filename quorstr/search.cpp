@@ -7,8 +7,8 @@
 
 #include <quor/quorstring.h>
 
-#include "char_run.h"
-#include "char_walk.h"
+#include <quor/text/char_run.h>
+#include <quor/text/char_walk.h>
 
 namespace {
 

@@ -2,8 +2,8 @@
 // QuorString leading runs of characters that do or do not occur in a set.
 #include <quor/quorstring.h>
 
-#include "char_run.h"
-#include "piece.h"
+#include <quor/text/char_run.h>
+#include <quor/text/piece.h>
 
 void QuorString::SpanIncluding(const char* set, QuorString& out) const {
   if (IsEmpty() || set == nullptr) return;

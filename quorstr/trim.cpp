@@ -7,9 +7,9 @@
 
 #include <quor/quorstring.h>
 
-#include "../module/nls_state.h"
-#include "char_walk.h"
-#include "work_buffer.h"
+#include <quor/text/char_walk.h>
+#include <quor/text/nls_state.h>
+#include <quor/text/work_buffer.h>
 
 namespace {
 

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: Apache-2.0
 # Installs what the build needs from Debian's archive, when it is not there yet.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config libicu-dev libgtest-dev libbenchmark-dev)
+packages=(build-essential cmake ninja-build pkg-config python3 libicu-dev libgtest-dev
+  libbenchmark-dev doxygen)
 [ "${QUOR_WITH_CLANG:-0}" = 1 ] && packages+=(clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -14,6 +14,8 @@ jobs=$(nproc)
 # run that finds no test fails.
 scripts/build.sh build -DQUOR_BUILD_TESTS=ON -DQUOR_BUILD_BENCH=OFF
 ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+# The API reference: every public declaration documented, no Doxygen warning.
+cmake --build build --target docs
 
 scripts/build.sh build-asan -DQUOR_SANITIZE=ON -DQUOR_BUILD_TESTS=ON -DQUOR_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 // Everything an application needs: the four classes, their free operators, the platform
-// types in their signatures, and the trace and assertion sinks.
+// types in their signatures, the trace and assertion sinks, and the version.
 #pragma once
+
+/// @file
+/// @brief Everything an application needs: include this one header.
 
 #include <quor/drom/drom.h>
 #include <quor/mfc/afx.h>
@@ -9,3 +12,4 @@
 #include <quor/quormsgdlg.h>
 #include <quor/quorsplitstring.h>
 #include <quor/quorstring.h>
+#include <quor/version.h>

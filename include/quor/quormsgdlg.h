@@ -3,16 +3,54 @@
 // arguments.
 #pragma once
 
+/// @file
+/// @brief QuorMsgDlg: a message box of a loaded message or a format.
+
 #include <quor/quorstring.h>
 
+/// @brief A message box whose text is a numbered message or a format, filled in with
+/// arguments, shown by AfxMessageBox() through the application's handler
+/// (AfxSetMessageBoxHandler()). One thread at a time per object.
 class QuorMsgDlg : public CObject {
  public:
+  /// The text is message `number` of `facility`, loaded as QuorString::LoadMessage() does
+  /// (with the "FACILITY-00042: " prefix when `withPrefix` is nonzero), filled in printf-style
+  /// with the arguments. A message that cannot be loaded (before initialisation too) gives an
+  /// empty text, still shown by DoModal(). The filled-in text is at most 255 bytes.
   QuorMsgDlg(unsigned long number, char* facility, int withPrefix, ...);
+  /// The text is `format` filled in printf-style with the arguments, at most 255 bytes. Needs
+  /// no initialisation.
   QuorMsgDlg(QuorString format, ...);
+  /// Destroys the text.
   ~QuorMsgDlg() override;
 
+  /// Shows the text in a message box of style `type` (MB_OK, MB_YESNO | MB_ICONQUESTION, ...)
+  /// and returns the button chosen (IDOK, IDYES, ...), as the handler answers.
   unsigned int DoModal(unsigned int type);
 
+  // ---- Texts checked against their arguments ----------------------------------------------
+  // Chosen over the `...` forms above whenever an argument follows the named ones. The text
+  // (the loaded message, or format) is filled in only when its conversions fit the arguments,
+  // in number and kind (PrintfArgumentsFit; a CString or QuorString counts as its text); a
+  // text that does not fit is shown as written, with one trace line. The `...` forms,
+  // reached with no argument, take the text as having none: only "%%" may stand in it, else
+  // it too is shown as written. %n never fits. Either way the box shows at most 255 bytes,
+  // cut after the last whole character that fits.
+  template <class Arg, class... Args>
+  QuorMsgDlg(unsigned long number, char* facility, int withPrefix, Arg&& arg, Args&&... args)
+      : QuorMsgDlg(quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args), number, facility,
+                   withPrefix, quor_format::Passed(std::forward<Arg>(arg)),
+                   quor_format::Passed(std::forward<Args>(args))...) {}
+  template <class Arg, class... Args>
+  QuorMsgDlg(QuorString format, Arg&& arg, Args&&... args)
+      : QuorMsgDlg(quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args), format.GetString(),
+                   quor_format::Passed(std::forward<Arg>(arg)),
+                   quor_format::Passed(std::forward<Args>(args))...) {}
+
  private:
+  QuorMsgDlg(const PrintfArgument* kinds, std::size_t count, unsigned long number, char* facility,
+             int withPrefix, ...);
+  QuorMsgDlg(const PrintfArgument* kinds, std::size_t count, const char* format, ...);
+
   QuorString m_text;
 };

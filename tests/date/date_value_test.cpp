@@ -11,7 +11,7 @@
 
 #include <quor/core/alloc.h>
 
-#include "../../date/compiled_buffer.h"
+#include <date/compiled_buffer.h>
 #include "date_helpers.h"
 #include "test_support.h"
 

@@ -3,7 +3,6 @@
 // context's "LSF" service, and the formatter itself in languages other than the run's.
 #include <gtest/gtest.h>
 #include <quor/core/context.h>
-#include <quor/core/printf_format.h>
 #include <quor/nls/nls.h>
 #include <quor/quor.h>
 
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "fresh_process.h"
+#include "printf_formats.h"
 #include "test_support.h"
 
 namespace {
@@ -93,18 +93,6 @@ TEST(LanguageFormatter, WritesAtMostSizeBytesWithTheNul) {
   EXPECT_EQ(RunSized(0, "abc"), std::make_pair(3, std::string(16, 'X')));
 }
 
-// Every spelling of %n that some printf reads as one, and texts that only look like it.
-const char* const kWritingFormats[] = {
-    "%n",  "%hhn",  "%hn",   "%ln",     "%lln",  "%jn",  "%zn",  "%tn",   "%Ln",
-    "%qn", "%Zn",   "%5n",   "%-08.3n", "%*n",   "%.*n", "%1$n", "%*1$n", "%'n",
-    "%In", "%I64n", "%w32n", "%wf64n",  "abc%n", "%d%n", "%%%n"};
-const char* const kHarmlessFormats[] = {"%%n", "100%%", "%s and n", "n%", "%%%%n", "", "%d"};
-
-TEST(PercentN, RecognisedInEveryForm) {
-  for (const char* f : kWritingFormats) EXPECT_TRUE(CorePrintfWritesMemory(f)) << f;
-  for (const char* f : kHarmlessFormats) EXPECT_FALSE(CorePrintfWritesMemory(f)) << f;
-}
-
 std::string g_boxText;
 int RecordBox(const char* text, unsigned, unsigned) {
   g_boxText = text;
@@ -114,17 +102,19 @@ int RecordBox(const char* text, unsigned, unsigned) {
 TEST(PercentN, RefusedByTheFormatterNLSFormatAndTheMessageBox) {
   void* formatter = FormatterFor("AMERICAN_AMERICA.AL32UTF8");
   const AfxMessageBoxHandler previous = AfxSetMessageBoxHandler(RecordBox);
-  for (const char* f : kWritingFormats) {
+  for (const PrintfFormatCase& c : kPrintfFormats) {
+    if (!c.writesMemory) continue;
+    SCOPED_TRACE(c.format);
     int target = 12345;
-    EXPECT_EQ(Formatted(formatter, f, &target, &target, &target), "") << f;
+    EXPECT_EQ(Formatted(formatter, c.format, &target, &target, &target), "");
     QuorString s("before");
-    s.NLSFormat(f, &target, &target, &target);
-    EXPECT_STREQ(s, "") << f;
-    QuorMsgDlg box(QuorString(f), &target, &target, &target);
+    s.NLSFormat(c.format, &target, &target, &target);
+    EXPECT_STREQ(s, c.format);  // a text that does not fit its arguments stands as written
+    QuorMsgDlg box(QuorString(c.format), &target, &target, &target);
     g_boxText = "<not shown>";
     box.DoModal(MB_OK);
-    EXPECT_EQ(g_boxText, "") << f;
-    EXPECT_EQ(target, 12345) << f;
+    EXPECT_EQ(g_boxText, c.format);
+    EXPECT_EQ(target, 12345);
   }
   AfxSetMessageBoxHandler(previous);
 }
@@ -193,7 +183,7 @@ TEST(Format, ThroughMfc) {
   int target = 12345;
   s.Format("abc%n", &target);
   EXPECT_EQ(target, 12345);
-  EXPECT_STREQ(s, "");
+  EXPECT_STREQ(s, "abc%n");
 }
 
 TEST(Format, FromTheApplicationsStringTable) {

@@ -9,7 +9,7 @@
 #include <quor/quor.h>
 #include <test_support.h>
 
-#include "../../module/entry.h"
+#include <module/entry.h>
 #include "fresh_process.h"
 #include "temp_oracle_home.h"
 

@@ -4,6 +4,9 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+
+#include <quor/mfc/text_conversion.h>
 
 #include "mfc_test_util.h"
 #include "test_support.h"
@@ -97,13 +100,14 @@ TEST(CArchive, NumbersAreLittleEndian) {
   EXPECT_EQ(f, 2.0f);
 }
 
-TEST(CArchive, UnicodeRecordsAreReadAsLatin1) {
+// With no conversion installed only ASCII is known.
+TEST(CArchive, UnicodeRecordsBeforeAConversionKeepAscii) {
   const struct {
     std::string bytes;
     std::string expected;
   } cases[] = {
       {"fffeff 04 6e00 6100 6d00 6500", "name"},
-      {"fffeff 03 e900 ac20 0000", std::string("\xe9?\0", 3)},
+      {"fffeff 03 e900 ac20 0000", std::string("??\0", 3)},
       {"fffeff 02 3dd8 00de", "?"},  // a surrogate pair is one character
       {"fffeff 01 3dd8", "?"},       // a lone surrogate
       {"fffeff 00", ""},
@@ -120,6 +124,39 @@ TEST(CArchive, UnicodeRecordsAreReadAsLatin1) {
   CString s;
   in.ar >> s;
   EXPECT_EQ(Str(s), std::string(300, 'A'));
+}
+
+// A conversion that takes every byte for the character 0x100 above it, and back.
+std::u16string Shifted(const void* context, std::string_view bytes) {
+  std::u16string units;
+  for (unsigned char b : bytes) units.push_back(static_cast<char16_t>(b + 0x100));
+  return units + *static_cast<const std::u16string*>(context);
+}
+std::string Unshifted(const void*, std::u16string_view units) {
+  std::string bytes;
+  for (char16_t u : units) bytes.push_back(static_cast<char>(u - 0x100));
+  return bytes;
+}
+
+std::u16string Units(BSTR b) {
+  std::u16string units(b, b + SysStringLen(b));
+  SysFreeString(b);
+  return units;
+}
+
+TEST(TextConversion, AnInstalledOneServesAllocSysStringAndUnicodeRecords) {
+  static const std::u16string mark = u"!";
+  static const AfxTextConversion shifted{Shifted, Unshifted, &mark};
+  ASSERT_EQ(AfxSetTextConversion(&shifted), nullptr);
+  EXPECT_EQ(Units(CString("ab").AllocSysString()), u"\u0161\u0162!");
+  Loading in(Bytes("fffeff 02 4101 4201"));
+  CString s;
+  in.ar >> s;
+  EXPECT_EQ(Str(s), "AB");
+  // Storing writes the bytes as they are.
+  EXPECT_EQ(Stored([](CArchive& ar) { ar << CString("\xe9"); }), Bytes("01 e9"));
+  EXPECT_EQ(AfxSetTextConversion(nullptr), &shifted);
+  EXPECT_EQ(Units(CString("a\xe9").AllocSysString()), u"a\uFFFD");
 }
 
 TEST(CArchive, ShortOrMalformedRecordsThrowAndKeepTheTarget) {

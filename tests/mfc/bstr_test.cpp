@@ -24,7 +24,8 @@ TEST(AllocSysString, LengthPrefixedUtf16WithTerminator) {
       {CString(), {}},
       {CString("abc"), {'a', 'b', 'c'}},
       {CString("a\0b", 3), {'a', 0, 'b'}},
-      {CString("\xe9\xff\x80"), {0xE9, 0xFF, 0x80}},
+      // With no conversion installed only ASCII is known.
+      {CString("\xe9\xff\x80"), {0xFFFD, 0xFFFD, 0xFFFD}},
   };
   for (const auto& c : cases) {
     BSTR b = c.text.AllocSysString();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mfc_test_util.h"
+#include "printf_formats.h"
 
 namespace {
 
@@ -44,16 +45,14 @@ TEST(CStringFormat, TheFormatAndArgumentsMayBeTheStringItself) {
 }
 
 TEST(CStringFormat, AFormatThatWouldStoreThroughAnArgumentIsRefused) {
-  const char* const formats[] = {
-      "%n",   "abc%n", "%hhn", "%hn",  "%ln", "%lln", "%jn",  "%zn",  "%tn", "%-5n",
-      "%05n", "%1$n",  "%*n",  "%.3n", "%'n", "%In",  "%d%n", "%%%n", "%Ln", "%qn",
-  };
-  for (const char* format : formats) {
+  for (const PrintfFormatCase& c : kPrintfFormats) {
+    if (!c.writesMemory) continue;
+    SCOPED_TRACE(c.format);
     CString s("old text");
     int stored = -7;
-    FormatInto(s, format, &stored, &stored, &stored);
-    EXPECT_TRUE(s.IsEmpty()) << format;
-    EXPECT_EQ(stored, -7) << format;
+    FormatInto(s, c.format, &stored, &stored, &stored);
+    EXPECT_TRUE(s.IsEmpty());
+    EXPECT_EQ(stored, -7);
   }
 }
 

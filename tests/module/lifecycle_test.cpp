@@ -2,8 +2,10 @@
 // The entry point's notifications and the single initialisation of the NLS state.
 #include <gtest/gtest.h>
 
-#include "../../module/entry.h"
+#include <module/entry.h>
 #include "test_support.h"
+
+#include <quor/version.h>
 
 namespace {
 
@@ -39,6 +41,15 @@ TEST(Lifecycle, InitialisationHappensOnce) {
   QuorString::InitializeCoreAndNls();
   EXPECT_EQ(DromCoreUtility::ConstructionCount(), before + 1);
   EXPECT_EQ(QuorString("ab").GetLength(), 2);
+}
+
+// The library reports the version it was built as, which is the version of these headers.
+TEST(Lifecycle, RuntimeVersionMatchesTheHeaders) {
+  EXPECT_STREQ(QuorVersionString(), QUOR_VERSION_STRING);
+  EXPECT_EQ(QuorVersionNumber(), QUOR_VERSION_NUMBER);
+  EXPECT_EQ(std::to_string(QUOR_VERSION_MAJOR) + "." + std::to_string(QUOR_VERSION_MINOR) + "." +
+                std::to_string(QUOR_VERSION_PATCH),
+            QUOR_VERSION_STRING);
 }
 
 }  // namespace

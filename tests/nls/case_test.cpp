@@ -140,6 +140,9 @@ const SetCase kSetCases[] = {
     {"AMERICAN_AMERICA.UTF8", nullptr, Dir::kLower, "𐐀ẞ", "𐐨ß"},
     {"TURKISH_TURKEY.TR8MSWIN1254", "XTURKISH", Dir::kUpper, "iı", "İI"},
     {"TURKISH_TURKEY.TR8MSWIN1254", "XTURKISH", Dir::kLower, "Iİ", "ıi"},
+    {"TURKISH_TURKEY.WE8ISO8859P9", "XTURKISH", Dir::kUpper, "iı", "İI"},  // 69 FD: DD 49
+    {"TURKISH_TURKEY.WE8ISO8859P9", "XTURKISH", Dir::kLower, "Iİ", "ıi"},  // 49 DD: FD 69
+    {"TURKISH_TURKEY.WE8ISO8859P9", nullptr, Dir::kUpper, "iı", "II"},
     {"TURKISH_TURKEY.ZHS32GB18030", "XTURKISH", Dir::kUpper, "i", "İ"},
     {"TURKISH_TURKEY.WE8MSWIN1252", "XTURKISH", Dir::kUpper, "i", "i"},
     {"TURKISH_TURKEY.WE8MSWIN1252", "XTURKISH", Dir::kLower, "I", "I"},

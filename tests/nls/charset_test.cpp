@@ -65,12 +65,31 @@ struct ConvertCase {
 
 const ConvertCase kConvertCases[] = {
     // JA16SJIS's converter maps 5C and 7E to yen and overline; the set keeps them ASCII.
-    {"JA16SJIS", "\\~", "5c 7e"},          {"JA16SJIS", "ソ表", "83 5c 95 5c"},
-    {"JA16SJISTILDE", "\\~ｱ", "5c 7e b1"}, {"JA16EUC", "日ｱ", "c6 fc 8e b1"},
-    {"ZHS16GBK", "中文", "d6 d0 ce c4"},   {"ZHS32GB18030", "\xc2\x80😀", "81 30 81 30 94 39 fc 36"},
-    {"ZHT16BIG5", "許", "b3 5c"},          {"KO16KSC5601", "가", "b0 a1"},
-    {"WE8MSWIN1252", "é€", "e9 80"},       {"UTF8", "😀", "ed a0 bd ed b8 80"},
+    {"JA16SJIS", "\\~", "5c 7e"},
+    {"JA16SJIS", "ソ表", "83 5c 95 5c"},
+    {"JA16SJISTILDE", "\\~ｱ", "5c 7e b1"},
+    {"JA16EUC", "日ｱ", "c6 fc 8e b1"},
+    {"ZHS16GBK", "中文", "d6 d0 ce c4"},
+    {"ZHS32GB18030", "\xc2\x80😀", "81 30 81 30 94 39 fc 36"},
+    {"ZHT16BIG5", "許", "b3 5c"},
+    {"KO16KSC5601", "가", "b0 a1"},
+    {"WE8MSWIN1252", "é€", "e9 80"},
+    {"UTF8", "😀", "ed a0 bd ed b8 80"},
     {"AL32UTF8", "😀", "f0 9f 98 80"},
+    // The sets named by their canonical converters: each one's own letters.
+    {"WE8ISO8859P9", "ğİşı", "f0 dd fe fd"},
+    {"EE8ISO8859P2", "łŕ", "b3 e0"},
+    {"SE8ISO8859P3", "ĝħ", "f8 b1"},
+    {"NEE8ISO8859P4", "ĸŗ", "a2 b3"},
+    {"CL8ISO8859P5", "Жя", "b6 ef"},
+    {"AR8ISO8859P6", "ب؟", "c8 bf"},
+    {"EL8ISO8859P7", "Ωά", "d9 dc"},
+    {"IW8ISO8859P8", "את", "e0 fa"},
+    {"NE8ISO8859P10", "ŋĸ", "bf ff"},
+    {"BLT8ISO8859P13", "ąž", "e0 fe"},
+    {"CEL8ISO8859P14", "ḃŵ", "a2 f0"},
+    {"CL8KOI8U", "єЇ", "a4 b7"},
+    {"ZHT32EUC", "一𠂆", "c4 a1 8e a4 a1 a1"},
 };
 
 class ConvertTest : public testing::TestWithParam<ConvertCase> {};

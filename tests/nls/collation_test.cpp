@@ -87,13 +87,13 @@ TEST(CollationTest, TextsTheCollatorCannotTellApartStayDifferent) {
                        "b",
                        "ab", h, g),
             0);
-  EXPECT_EQ(NlsCompareNoCase("a\x01"
+  EXPECT_NE(NlsCompareNoCase("a\x01"
                              "b",
                              3, "AB", 2, h, g),
             0);
   if (auto pre = quortest::Encode("é"), comb = quortest::Encode("e\xcc\x81"); pre && comb) {
     EXPECT_NE(NlsCompare(pre->c_str(), comb->c_str(), h, g), 0);
-    EXPECT_EQ(NlsCompareNoCase(pre->data(), pre->size(), comb->data(), comb->size(), h, g), 0);
+    EXPECT_NE(NlsCompareNoCase(pre->data(), pre->size(), comb->data(), comb->size(), h, g), 0);
   }
 }
 
@@ -164,6 +164,64 @@ TEST(CollationTest, CaselessIgnoresCaseOnly) {
   if (auto sz = quortest::Encode("straße")) {
     EXPECT_NE(
         NlsCompareNoCase(sz->data(), sz->size(), "STRASSE", 7, binary, NlsCreateGlobal(binary)), 0);
+  }
+}
+
+// Whatever the sort leaves out, the caseless comparison leaves out case and nothing else:
+// texts are equal exactly when their lower-case forms are the same bytes. ß has no other
+// case of its own in a simple mapping (ẞ lowers to it), so Straße and STRASSE differ.
+TEST(CollationTest, CaselessIgnoresCaseOnlyUnderEverySort) {
+  const OrderCase cases[] = {
+      {"abc", "ABC", 0},         {"Äpfel", "äPFEL", 0},
+      {"ΑΒΓ", "αβγ", 0},         {"ＡＢＣ", "ａｂｃ", 0},
+      {"STRAẞE", "straße", 0},   {"ＡＢＣ", "abc", 1},     // full-width and ordinary letters
+      {"ﬁx", "FIX", 1},                                    // a ligature and its letters
+      {"x²", "X2", 1},                                     // a superscript digit and the digit
+      {"co\u00ADop", "COOP", 1},                           // a soft hyphen
+      {"a\u200Db", "AB", 1},                               // a zero-width joiner
+      {"Straße", "STRASSE", 1},  {"résumé", "RESUME", 1},  // accents
+      {"é", "E\u0301", 1},                                 // precomposed and combining accents
+  };
+  const char* sorts[] = {"BINARY",    "BINARY_CI", "BINARY_AI",     "GERMAN",    "GERMAN_CI",
+                         "XGERMAN",   "FRENCH",    "FRENCH_M_AI",   "GENERIC_M", "GENERIC_M_CI",
+                         "SPANISH_M", "XTURKISH",  "WEST_EUROPEAN", "JAPANESE"};
+  for (const char* sort : sorts) {
+    lxhnd* h = Handle("AMERICAN_AMERICA", sort);
+    lxglo* g = NlsCreateGlobal(h);
+    for (const OrderCase& c : cases) {
+      auto a = quortest::Encode(c.a);
+      auto b = quortest::Encode(c.b);
+      if (!a || !b) continue;
+      SCOPED_TRACE(std::string(sort) + ": " + c.a + " vs " + c.b);
+      const int ab = Sign(NlsCompareNoCase(a->data(), a->size(), b->data(), b->size(), h, g));
+      const int ba = Sign(NlsCompareNoCase(b->data(), b->size(), a->data(), a->size(), h, g));
+      EXPECT_EQ(ab != 0, c.sign != 0);
+      EXPECT_EQ(ba, -ab);
+    }
+  }
+}
+
+// The Turkish dotted and dotless i are case partners only under XTURKISH.
+TEST(CollationTest, CaselessTurkishIOnlyUnderXTurkish) {
+  struct {
+    const char* sort;
+    const char* a;
+    const char* b;
+    bool equal;
+  } const cases[] = {
+      {"XTURKISH", "ıi", "Iİ", true},  {"XTURKISH", "i", "I", false},
+      {"XTURKISH_CI", "ı", "I", true}, {"TURKISH", "i", "I", true},
+      {"TURKISH", "ı", "I", false},    {"BINARY", "ı", "I", false},
+  };
+  for (const auto& c : cases) {
+    lxhnd* h = Handle("TURKISH_TURKEY", c.sort);
+    auto a = quortest::Encode(c.a);
+    auto b = quortest::Encode(c.b);
+    if (!a || !b) continue;
+    SCOPED_TRACE(std::string(c.sort) + ": " + c.a + " vs " + c.b);
+    EXPECT_EQ(
+        NlsCompareNoCase(a->data(), a->size(), b->data(), b->size(), h, NlsCreateGlobal(h)) == 0,
+        c.equal);
   }
 }
 

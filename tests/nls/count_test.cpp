@@ -59,6 +59,12 @@ const CountCase kCountCases[] = {
     {"JA16EUC", "8f a1 41", 3},
     {"JA16EUC", "8e e0", 2},  // SS2 takes only A1-DF
     {"JA16EUCTILDE", "a1 c1 41", 2},
+    // EUC-TW: SS2 + a plane byte A1-B0 + two bytes, four in all.
+    {"ZHT32EUC", "8e a2 a1 a1 c4 a1 41", 3},
+    {"ZHT32EUC", "8e b1 a1 a1", 3},  // B1 is no plane: SS2 alone, then a pair
+    {"ZHT32EUC", "8e a2 a1", 2},     // cut short: SS2 alone, then a pair
+    {"ZHT32EUC", "8e a2 41 a1 a1", 4},
+    {"ZHT32EUC", "c4 41 8f a1 a1", 4},  // 41 is no trail byte; 8F is no SS3 here
     // Big5 family, UHC, EUC-KR.
     {"ZHT16BIG5", "b3 5c a4 40", 2},
     {"ZHT16BIG5", "a4 80", 2},  // 80 is no Big5 trail byte

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 // Cursors: stepping, skipping, seeking, copying and writing, never past the limit or the NUL.
 // Texts sit at the very end of their heap block, so that a read past them is caught.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -158,17 +162,48 @@ TEST_P(CursorInSet, PutByteAndCloseRespectTheLimit) {
   NlsErrorWord(g) = 0;
 }
 
-TEST_P(CursorInSet, NextAtTheNulMovesOneByte) {
+// A text whose NUL is the last readable byte before a page that cannot be read, so that any
+// read past the NUL faults.
+class GuardedText {
+ public:
+  explicit GuardedText(std::string_view bytes) {
+    page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    map_ = static_cast<char*>(
+        mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    EXPECT_NE(map_, MAP_FAILED);
+    EXPECT_EQ(mprotect(map_ + page_, page_, PROT_NONE), 0);
+    text_ = map_ + page_ - bytes.size() - 1;
+    std::memcpy(text_, bytes.data(), bytes.size());
+    text_[bytes.size()] = '\0';
+  }
+  ~GuardedText() { munmap(map_, 2 * page_); }
+  GuardedText(const GuardedText&) = delete;
+  GuardedText& operator=(const GuardedText&) = delete;
+  const char* text() const { return text_; }
+
+ private:
+  std::size_t page_;
+  char* map_;
+  char* text_;
+};
+
+TEST_P(CursorInSet, ACursorAtTheNulStaysThereAndReadsNothingMore) {
   lxhnd* h = nlstest::Lang(GetParam());
   lxglo* g = nlstest::Global(h);
-  const char text[] = "a\0b";
+  const GuardedText text("ab");
   NlsCursor c;
-  NlsCursorOpen(text, sizeof text, &c, h, g, 1);
+  NlsCursorOpen(text.text(), kNlsNoLimit, &c, h, g, 1);
   NlsCursorNext(&c, g);
-  EXPECT_EQ(NlsCursorCharLength(&c), 0u);
   NlsCursorNext(&c, g);
-  EXPECT_EQ(c.pos, 2u);
-  EXPECT_EQ(NlsCursorCharLength(&c), 1u);
+  ASSERT_EQ(c.pos, 2u);
+  for (int step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
+    NlsCursorNext(&c, g);
+    EXPECT_EQ(c.pos, 2u);
+    EXPECT_EQ(NlsCursorCharLength(&c), 0u);
+    EXPECT_FALSE(NlsCursorIsSingleByte(&c));
+    EXPECT_EQ(NlsIsDigit(&c, g), 0);
+  }
 }
 
 // Arbitrary bytes at the very end of their block, with no NUL after them: every cursor

@@ -78,9 +78,10 @@ class LanguageTest : public testing::TestWithParam<LangCase> {};
 TEST_P(LanguageTest, ResolvesEveryPart) {
   const LangCase& c = GetParam();
   unsetenv("NLS_SORT");
+  std::string err;
   testing::internal::CaptureStderr();
-  lxhnd* h = NlsLoadLanguage(c.nlsLang);
-  const std::string err = testing::internal::GetCapturedStderr();
+  lxhnd* h = NlsLoadLanguage(c.nlsLang, &err);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // the report is the caller's to show
   ASSERT_NE(h, nullptr);
   EXPECT_STREQ(NlsLanguageName(h), c.language);
   EXPECT_STREQ(NlsTerritoryName(h), c.territory);
@@ -128,9 +129,8 @@ class SortTest : public testing::TestWithParam<SortCase> {};
 TEST_P(SortTest, EnvironmentOverridesTheLanguage) {
   const SortCase& c = GetParam();
   setenv("NLS_SORT", c.nlsSort, 1);
-  testing::internal::CaptureStderr();
-  lxhnd* h = NlsLoadLanguage(c.nlsLang);
-  const std::string err = testing::internal::GetCapturedStderr();
+  std::string err;
+  lxhnd* h = NlsLoadLanguage(c.nlsLang, &err);
   unsetenv("NLS_SORT");
   EXPECT_STREQ(NlsSortName(h), c.sort);
   EXPECT_EQ(!err.empty(), c.reported) << err;

@@ -22,10 +22,12 @@ struct KnownDay {
 
 TEST(CoreDateCalendar, JulianDaysOfKnownDates) {
   const KnownDay cases[] = {
-      {"-4712-01-01", "0000001"}, {"-4712-12-31", "0000366"}, {"-4711-01-01", "0000367"},
-      {"-0001-12-31", "1721058"}, {" 0001-01-01", "1721424"}, {" 1582-10-04", "2299160"},
-      {" 1582-10-15", "2299161"}, {" 1858-11-17", "2400001"}, {" 1970-01-01", "2440588"},
-      {" 2000-01-01", "2451545"}, {" 2024-02-29", "2460370"}, {" 9999-12-31", "5373484"},
+      // 31 December 1 BC is the day before 1 January 1 AD: no year between them.
+      {"-4712-01-01", "0000366"}, {"-4712-12-31", "0000731"}, {"-4711-01-01", "0000732"},
+      {"-0004-02-29", "1720022"}, {"-0001-12-31", "1721423"}, {" 0001-01-01", "1721424"},
+      {" 1582-10-04", "2299160"}, {" 1582-10-15", "2299161"}, {" 1858-11-17", "2400001"},
+      {" 1970-01-01", "2440588"}, {" 2000-01-01", "2451545"}, {" 2024-02-29", "2460370"},
+      {" 9999-12-31", "5373484"},
   };
   ldxx* d = American();
   for (const KnownDay& c : cases) {
@@ -43,10 +45,9 @@ TEST(CoreDateCalendar, JulianDaysOfKnownDates) {
 TEST(CoreDateCalendar, JulianDaysRoundTripInOrder) {
   ldxx* d = American();
   std::vector<long> days;
-  for (long j = 1; j <= 5373484; j += 4099) days.push_back(j);
+  for (long j = 366; j <= 5373484; j += 4099) days.push_back(j);
   for (long j = 2299150; j <= 2299170; ++j) days.push_back(j);  // around October 1582
-  for (long j = 1721050; j <= 1721058; ++j) days.push_back(j);  // the last BC days
-  for (long j = 1721424; j <= 1721430; ++j) days.push_back(j);  // the first AD days
+  for (long j = 1721415; j <= 1721430; ++j) days.push_back(j);  // from BC into AD
   for (long j = 5373470; j <= 5373484; ++j) days.push_back(j);
   for (long j : days) {
     int code = 0;
@@ -57,7 +58,7 @@ TEST(CoreDateCalendar, JulianDaysRoundTripInOrder) {
     ASSERT_EQ(code, 0) << text;
     EXPECT_EQ(Show(back), Show(date));
     EXPECT_EQ(Render(d, "FMJ", date), std::to_string(j));
-    if (j < 5373484 && j != 1721058) {
+    if (j < 5373484) {
       const ldxg next = Parse(d, "J", std::to_string(j + 1), kRef, &code);
       ASSERT_EQ(code, 0) << j + 1;
       EXPECT_LT(CoreDateCompare(&date, &next), 0) << j;
@@ -65,12 +66,20 @@ TEST(CoreDateCalendar, JulianDaysRoundTripInOrder) {
   }
 }
 
-TEST(CoreDateCalendar, DaysBeyondTheRangeOrInTheUnnamedYearDoNotParse) {
+TEST(CoreDateCalendar, DaysBeyondTheRangeDoNotParse) {
   ldxx* d = American();
-  for (const char* j : {"0", "5373485", "9999999", "1721059", "1721423"}) {
+  const struct {
+    const char* j;
+    int code;
+  } cases[] = {
+      {"0", 1854}, {"5373485", 1854}, {"9999999", 1854},
+      {"1", 1841}, {"365", 1841},  // Julian days of 4713 BC, a year before the calendar
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.j);
     int code = 0;
-    Parse(d, "J", j, kRef, &code);
-    EXPECT_NE(code, 0) << j;
+    Parse(d, "J", c.j, kRef, &code);
+    EXPECT_EQ(code, c.code);
   }
 }
 

@@ -85,6 +85,50 @@ TEST(CoreDateNames, GermanNamesParseInAnyCase) {
   }
 }
 
+// Names whose i is the language's own (dotless ı, dotted İ) read back in any case, with
+// either capital I.
+TEST(CoreDateNames, TurkishNamesParseInAnyCase) {
+  if (!EncodeAll({"Mayıs", "NİSAN"})) GTEST_SKIP() << "no Turkish names in " << quortest::Charset();
+  ldxx* d = Context("TURKISH_TURKEY");
+  const struct {
+    const char* format;
+    const char* text;
+    ldxg expected;
+  } cases[] = {
+      {"DD MONTH YYYY", "07 Mayıs 2024", Record(2024, 5, 7)},
+      {"DD MONTH YYYY", "07 MAYIS 2024", Record(2024, 5, 7)},
+      {"DD MONTH YYYY", "07 mayıs 2024", Record(2024, 5, 7)},
+      {"DD MONTH YYYY", "07 NİSAN 2024", Record(2024, 4, 7)},
+      {"DD MONTH YYYY", "07 NISAN 2024", Record(2024, 4, 7)},
+      {"DD MONTH YYYY", "07 nisan 2024", Record(2024, 4, 7)},
+      {"DD MON YYYY", "07 KAS 2024", Record(2024, 11, 7)},
+      {"DD MONTH YYYY", "07 KASIM 2024", Record(2024, 11, 7)},
+      {"DD MONTH YYYY", "31 ARALIK 2024", Record(2024, 12, 31)},
+      {"DD MONTH YYYY", "31 aralık 2024", Record(2024, 12, 31)},
+      {"DAY DD.MM.YYYY", "SALI 07.05.2024", Record(2024, 5, 7)},
+      {"DAY DD.MM.YYYY", "salı 07.05.2024", Record(2024, 5, 7)},
+      {"DAY DD.MM.YYYY", "Salı 07.05.2024", Record(2024, 5, 7)},
+      {"DAY DD.MM.YYYY", "PAZARTESİ 06.05.2024", Record(2024, 5, 6)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto text = quortest::Encode(c.text);
+    ASSERT_TRUE(text);
+    int code = 0;
+    EXPECT_EQ(Show(Parse(d, c.format, *text, kRef, &code)), Show(c.expected));
+    EXPECT_EQ(code, 0);
+  }
+  // What the upper-case elements render reads back.
+  for (int month = 1; month <= 12; ++month) {
+    const ldxg date = Record(2024, month, 7);
+    for (const char* format : {"DD MONTH YYYY DAY", "DD MON YYYY DY", "FMDD Month YYYY Day"}) {
+      SCOPED_TRACE(format);
+      int code = 0;
+      EXPECT_EQ(Show(Parse(d, format, Render(d, format, date), kRef, &code)), Show(date));
+    }
+  }
+}
+
 TEST(CoreDateNames, JapaneseNamesWhereTheSetHoldsThem) {
   ldxx* d = Context("JAPANESE_JAPAN");
   const auto japanese =

@@ -91,6 +91,24 @@ TEST(CoreDateParse, TextsGiveTheirDates) {
       // Exact matching.
       {"FXDD-MON-YYYY", "15-MAR-2024", Record(2024, 3, 15)},
       {"FXFMDD-MON-YYYY", "1-JAN-1998", Record(1998, 1, 1)},
+      // Exact matching takes what a rendering writes: padded names, the sign place.
+      {"FXDD MONTH YYYY", "05 MARCH     2024", Record(2024, 3, 5)},
+      {"FXFMDD MONTH YYYY", "5 MARCH 2024", Record(2024, 3, 5)},
+      {"FXDAY DD", "TUESDAY   05", Record(2024, 3, 5)},
+      {"FXRM-YYYY", "III -2024", Record(2024, 3, 1)},
+      {"FXSYYYY-MM-DD", " 2024-03-15", Record(2024, 3, 15)},
+      {"FXSYYYY-MM-DD", "-0044-03-15", Record(-44, 3, 15)},
+      {"FXFMSYYYY-MM-DD", "-44-03-15", Record(-44, 3, 15)},
+      {"FXY,YYY", "2,024", Record(2024, 3, 1)},
+      // Quoted text with blanks at its ends.
+      {"YYYY\" of \"MM-DD", "2024 of 03-15", Record(2024, 3, 15)},
+      {"YYYY\" of \"MM-DD", "2024of03-15", Record(2024, 3, 15)},
+      {"FXYYYY\" of \"MM-DD", "2024 of 03-15", Record(2024, 3, 15)},
+      {"DD\" \"MON", "15   mar", Record(2024, 3, 15)},
+      // A sign after punctuation belongs to the signed year, also across FM.
+      {"DD-FMSYYYY", "15--44", Record(-44, 3, 15)},
+      {"DD\" \"SYYYY", "15 -0044", Record(-44, 3, 15)},
+      {"DD-SYYYY", "15-2024", Record(2024, 3, 15)},
   };
   ldxx* d = American();
   for (const ParseCase& c : cases) {
@@ -139,6 +157,20 @@ TEST(CoreDateParse, TextsThatDoNotParseRaiseAndLeaveTheTargetAlone) {
       {"DDD YYYY", "366 2023", 1848},
       {"YYYY\"T\"", "2024X", 1861},
       {"HH:MI AM", "10:00 XM", 1855},
+      // Exact matching: no blank at either end, no field left out, no other form of a name.
+      {"FXDD-MON-YYYY", " 15-MAR-2024", 1858},
+      {"FXDD-MM-YYYY HH24:MI", "15-03-2024 ", 1840},
+      {"FXDD-MM-YYYY HH24:MI", "15-03-2024", 1840},
+      {"FXDD-MON-YYYY", "15-MARCH-2024", 1861},
+      {"FXDD-MONTH-YYYY", "15-MAR-2024", 1843},
+      {"FXDD MONTH YYYY", "05 MARCH 2024", 1843},
+      {"FXDAY DD", "TUESDAY 05", 1846},
+      {"FXHH A.M.", "07 AM", 1855},
+      {"FXYYYY AD", "2024 A.D.", 1856},
+      {"FXMM-YYYY", "MAR-2024", 1858},
+      {"FXY,YYY", "2024", 1861},
+      {"FXSYYYY", "2024", 1861},
+      {"FXYYYY\" of \"MM", "2024of03", 1861},
       {"YYYY AD", "2024 XD", 1856},
   };
   ldxx* d = American();
@@ -162,7 +194,9 @@ TEST(CoreDateParse, InputFormatsWithUnknownRepeatedOrConflictingElementsRaise) {
       {"SSSSS HH24", 1836}, {"SSSSS MI", 1836}, {"J YYYY", 1811},   {"J DD", 1811},
       {"DDD MM", 1811},     {"DDD DD", 1811},   {"Q", 1820},        {"WW", 1820},
       {"W", 1820},          {"IW", 1820},       {"CC", 1820},       {"SCC", 1820},
-      {"DDTH", 1820},       {"DDSP", 1820},     {"YYYYSPTH", 1820},
+      {"DDTH", 1820},       {"DDSP", 1820},     {"YYYYSPTH", 1820}, {"YEAR", 1820},
+      {"SYEAR", 1820},      {"IYYY", 1820},     {"IYY", 1820},      {"IY", 1820},
+      {"I", 1820},
   };
   ldxx* d = American();
   for (const auto& c : cases) {

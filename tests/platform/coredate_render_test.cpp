@@ -75,6 +75,23 @@ TEST(CoreDateRender, FormatsGiveTheirTexts) {
       {"YYYY YYY YY Y", kTuesday, "2024 024 24 4"},
       {"RRRR RR", kTuesday, "2024 24"},
       {"Y,YYY", kTuesday, "2,024"},
+      {"FMY,YYY", kTuesday, "2,024"},  // fill mode drops leading zeros only
+      {"FMY,YYY", Record(44, 1, 1), "0,044"},
+      {"Y,YYYTH Y,YYYSP", kTuesday, "2,024TH TWO THOUSAND TWENTY-FOUR"},
+      {"YEAR", kTuesday, "TWENTY TWENTY-FOUR"},
+      {"Year", Record(1900, 1, 1), "Nineteen Hundred"},
+      {"year", Record(2000, 1, 1), "two thousand"},
+      {"YEAR", Record(2005, 1, 1), "TWO THOUSAND FIVE"},
+      {"YEAR", Record(1066, 1, 1), "TEN SIXTY-SIX"},
+      {"SYEAR", kIdes, "-FORTY-FOUR"},
+      {"SYEAR\"|\"FMSYEAR", Record(9999, 1, 1), " NINETY-NINE NINETY-NINE|NINETY-NINE NINETY-NINE"},
+      // ISO years: the year of the week's Thursday.
+      {"IYYY-IW", Record(2025, 12, 29), "2026-01"},
+      {"IYYY IYY IY I", Record(2025, 12, 29), "2026 026 26 6"},
+      {"IYYY-IW", Record(2021, 1, 3), "2020-53"},
+      {"FMIYYY-IW", Record(1, 1, 1), "1-52"},  // a Saturday, in the last week of 1 BC
+      {"IYYY-IW", Record(-1, 12, 31), "0001-52"},
+      {"iyyy", kTuesday, "2024"},
       {"SYYYY", kTuesday, " 2024"},
       {"YYYY BC", kIdes, "0044 BC"},
       {"SYYYY", kIdes, "-0044"},
@@ -85,7 +102,7 @@ TEST(CoreDateRender, FormatsGiveTheirTexts) {
       {"CC", Record(2000, 1, 1), "20"},
       {"CC", Record(2001, 1, 1), "21"},
       {"SCC CC", kIdes, "-01 01"},
-      {"J", Record(-4712, 1, 1), "0000001"},
+      {"J", Record(-4712, 1, 1), "0000366"},
       // Weeks, quarters, days of the week (Sunday first in AMERICA).
       {"Q WW IW W D", kTuesday, "1 10 10 1 3"},
       {"Q WW IW W D DDD", kYearEnd, "4 53 01 5 3 366"},

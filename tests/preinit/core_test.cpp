@@ -27,6 +27,23 @@ TEST(BeforeInit, PlainStringWorkReportsNothing) {
   EXPECT_TRUE(rec.asserts().empty());
 }
 
+// The character set is not known yet: ASCII, which every client set shares, converts; any
+// other byte becomes U+FFFD, and a Unicode record's other characters '?'.
+TEST(BeforeInit, Utf16ConversionsKnowAsciiOnly) {
+  Recorder rec;
+  unsigned short* b = QuorString("a\xc3\xa9").AllocSysString();
+  EXPECT_EQ(std::u16string(b, b + SysStringLen(b)), u"a\uFFFD\uFFFD");
+  SysFreeString(b);
+  const std::string record = quortest::Bytes("fffeff 02 6100 e900 00");
+  CMemFile file(reinterpret_cast<BYTE*>(const_cast<char*>(record.data())),
+                static_cast<UINT>(record.size()));
+  CArchive ar(&file, CArchive::load);
+  QuorString s;
+  ar >> s;
+  EXPECT_EQ(std::string(s.GetString()), "a?");
+  EXPECT_TRUE(rec.asserts().empty());
+}
+
 TEST(BeforeInit, CharacterAwareCoreOperationsAssertAndGiveNeutralResults) {
   const QuorString s("abc");
   struct Case {

@@ -140,6 +140,38 @@ TEST(Compare, CompareAndCompareNoCase) {
   }
 }
 
+// Under whatever sort the process runs (registered under several), CompareNoCase leaves out
+// case and nothing else. İ lowers to i under every sort; I lowers to ı under XTURKISH only.
+TEST(Compare, CompareNoCaseIgnoresCaseOnly) {
+  const bool turkish =
+      std::string(NlsSortName(DromCoreUtility::GetOracleLanguageID())) == "XTURKISH";
+  struct Case {
+    const char* text;
+    const char* p;
+    bool equal;
+  } const cases[] = {
+      {"Straße", "STRAßE", true},
+      {"ＡＢＣ", "ａｂｃ", true},
+      {"Ölçü", "ÖLÇÜ", true},
+      {"ＡＢＣ", "ABC", false},
+      {"ﬁle", "FILE", false},
+      {"x²", "X2", false},
+      {"co\u00ADop", "COOP", false},
+      {"Straße", "STRASSE", false},
+      {"résumé", "RESUME", false},
+      {"ı", "I", turkish},
+      {"i", "İ", true},
+      {"i", "I", !turkish},
+  };
+  for (const Case& c : cases) {
+    std::string text, p;
+    if (!Encoded({{c.text, &text}, {c.p, &p}})) continue;
+    SCOPED_TRACE(std::string(c.text) + " against " + c.p);
+    EXPECT_EQ(QuorString(text.c_str()).CompareNoCase(p.c_str()) == 0, c.equal);
+    EXPECT_EQ(QuorString(p.c_str()).CompareNoCase(text.c_str()) == 0, c.equal);
+  }
+}
+
 // The emptiness rules give exactly -1, 0 and 1.
 TEST(Compare, EmptinessRulesGiveUnitValues) {
   EXPECT_EQ(QuorString().Compare("a"), -1);

@@ -3,30 +3,42 @@
 #include <string>
 
 #include "command.h"
+#include "tour.h"
 
 namespace quortool {
 namespace {
 
 int RunLength(Invocation& inv) {
-  inv.ForEachText([](const QuorString& s) {
+  return inv.ForEachText([](const QuorString& s) {
     return std::to_string(s.GetLength()) + " " + std::to_string(s.GetByteLength());
   });
-  return 0;
 }
 
-void TourStrings() {
-  std::printf("QuorString: characters, not bytes\n");
-  for (const char* sample : {"Oracle", "Straße", "日本語"}) {
-    const std::string text = Local(sample);
-    QuorString s(text.c_str());
-    TourLine("length of \"" + text + "\"", std::to_string(s.GetLength()) + " characters, " +
-                                               std::to_string(s.GetByteLength()) + " bytes");
+void TourStrings(Invocation& inv) {
+  TourHeading(inv.out(), "QuorString: characters, not bytes");
+  const std::string samples[] = {
+      "Oracle", FirstHeld({"Straße", "Ελληνικά", "Strasse"}),
+      LanguageIs("KOREAN")
+          ? FirstHeld({"한국어", "日本語", "Oracle"})
+          : FirstHeld({"日本語", "中文", "한국어", "Русский", "Ελληνικά", "Zürich"})};
+  for (const std::string& text : samples) {
+    const QuorString s(text.c_str());
+    TourLine(inv.out(), inv.encodings(), "length of " + Quoted(text),
+             std::to_string(s.GetLength()) + " characters, " + std::to_string(s.GetByteLength()) +
+                 " bytes");
   }
-  QuorString joined = QuorString("data") + "base";
-  TourLine("\"data\" + \"base\"", std::string(joined.GetString()));
+  const QuorString joined = QuorString("data") + "base";
+  TourLine(inv.out(), inv.encodings(), "\"data\" + \"base\"", joined.GetString());
 }
 
-const CommandRegistrar command({"length", "length [TEXT...]", RunLength});
+const CommandRegistrar command({"length",
+                                "the characters and the bytes of each text",
+                                {},
+                                {},
+                                "TEXT...",
+                                "Prints GetLength, a space and GetByteLength for each text.",
+                                "quor length Straße    prints: 6 7",
+                                RunLength});
 const TourRegistrar tour(10, TourStrings);
 
 }  // namespace

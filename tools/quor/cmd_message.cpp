@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // quor message, quor msgbox: numbered messages of a facility, and the message box.
-#include <quor/core/printf_format.h>
+#include <quor/printf/printf_scan.h>
 #include <strings.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command.h"
+#include "tour.h"
 
 namespace quortool {
 namespace {
@@ -40,18 +41,17 @@ void DefaultOracleHome() {
 }
 
 int RunMessage(Invocation& inv) {
-  const bool prefix = inv.TakeFlag("--prefix");
-  inv.ExpectNoOptions();
-  const std::string facility = inv.Decode(inv.TakeArgument("FACILITY"));
-  const int number = Invocation::ParseInt(inv.TakeArgument("NUMBER"), "NUMBER");
+  const std::string& facility = inv.Argument(0);
+  const int number = ParseInt(inv.Argument(1), "NUMBER");
   if (number < 0) throw UsageError("NUMBER must not be negative");
   DefaultOracleHome();
   QuorString text;
-  if (!text.LoadMessage(static_cast<unsigned>(number), facility.c_str(), prefix ? 1 : 0)) {
-    std::fprintf(stderr, "quor: no message %d of facility %s\n", number, facility.c_str());
+  if (!text.LoadMessage(static_cast<unsigned>(number), facility.c_str(),
+                        inv.Flag("prefix") ? 1 : 0)) {
+    Complain("no message " + std::to_string(number) + " of facility " + facility);
     return 1;
   }
-  std::printf("%s\n", inv.Encode(text.GetString()).c_str());
+  inv.out().Line(inv.Encode(text.GetString()));
   return 0;
 }
 
@@ -68,8 +68,8 @@ unsigned ParseStyle(const std::string& style) {
   for (const auto& s : kStyles) {
     if (strcasecmp(style.c_str(), s.name) == 0) return s.value;
   }
-  const int value = Invocation::ParseInt(style, "style");
-  if (value < 0) throw UsageError("style must not be negative");
+  const int value = ParseInt(style, "--style");
+  if (value < 0) throw UsageError("--style must not be negative");
   return static_cast<unsigned>(value);
 }
 
@@ -78,7 +78,7 @@ unsigned ParseStyle(const std::string& style) {
 void CheckFormat(const std::string& format, std::size_t argumentCount) {
   std::size_t strings = 0;
   for (std::size_t i = format.find('%'); i != std::string::npos; i = format.find('%', i)) {
-    const CorePrintfConversion c = CoreReadPrintfConversion(format.c_str() + i);
+    const PrintfConversion c = PrintfReadConversion(format.c_str() + i);
     const bool text = c.conversion == 's' && c.lengthModifier[0] == '\0' && !c.widthArgument &&
                       !c.precisionArgument;
     if (!text && c.conversion != '%')
@@ -92,30 +92,54 @@ void CheckFormat(const std::string& format, std::size_t argumentCount) {
                      std::to_string(argumentCount) + " ARG");
 }
 
-int RunMsgBox(Invocation& inv) {
-  const std::optional<std::string> style = inv.TakeOption("--style");
-  const unsigned type = style ? ParseStyle(*style) : MB_OK;
-  inv.ExpectNoOptions();
-  const QuorString format(inv.Decode(inv.TakeArgument("FORMAT")).c_str());
-  std::vector<std::string> args;
-  for (;;) {
-    try {
-      args.push_back(inv.Decode(inv.TakeArgument("ARG")));
-    } catch (const UsageError&) {
-      break;
-    }
-  }
-  constexpr std::size_t kMaxArguments = 8;
-  if (args.size() > kMaxArguments) throw UsageError("at most 8 ARG");
-  CheckFormat(format.GetString(), args.size());
-  args.resize(kMaxArguments);  // unused ones are never read: the format names exactly the rest
-  QuorMsgDlg box(format, args[0].c_str(), args[1].c_str(), args[2].c_str(), args[3].c_str(),
-                 args[4].c_str(), args[5].c_str(), args[6].c_str(), args[7].c_str());
-  return static_cast<int>(box.DoModal(type));
+// The button's name, as the ID* value without its prefix.
+const char* ButtonName(unsigned id) {
+  static const char* const kNames[] = {"",    "OK", "CANCEL", "ABORT", "RETRY",    "IGNORE",
+                                       "YES", "NO", "CLOSE",  "HELP",  "TRYAGAIN", "CONTINUE"};
+  return id < sizeof kNames / sizeof kNames[0] ? kNames[id] : "";
 }
 
-void TourMessages() {
-  std::printf("QuorString: numbered messages\n");
+// The box with the arguments passed one by one, as a C++ caller passes them.
+unsigned ShowBox(const QuorString& format, const std::vector<std::string>& a, unsigned type) {
+  switch (a.size()) {
+    case 0:
+      return QuorMsgDlg(format).DoModal(type);
+    case 1:
+      return QuorMsgDlg(format, a[0].c_str()).DoModal(type);
+    case 2:
+      return QuorMsgDlg(format, a[0].c_str(), a[1].c_str()).DoModal(type);
+    case 3:
+      return QuorMsgDlg(format, a[0].c_str(), a[1].c_str(), a[2].c_str()).DoModal(type);
+    default:
+      return QuorMsgDlg(format, a[0].c_str(), a[1].c_str(), a[2].c_str(), a[3].c_str())
+          .DoModal(type);
+  }
+}
+
+int RunMsgBox(Invocation& inv) {
+  const std::string* style = inv.Value("style");
+  const unsigned type = style != nullptr ? ParseStyle(*style) : MB_OK;
+  const QuorString format(Text(inv.Argument(0)));
+  const std::vector<std::string>& args = inv.Rest();
+  constexpr std::size_t kMaxArguments = 4;
+  if (args.size() > kMaxArguments) throw UsageError("msgbox takes at most 4 ARG");
+  CheckFormat(format.GetString(), args.size());
+  const unsigned id = ShowBox(format, args, type);
+  if (inv.Flag("status")) return static_cast<int>(id);
+  inv.out().Line(ButtonName(id));
+  return 0;
+}
+
+// The tour shows the box through a handler that prints it, so it never waits for a key.
+Invocation* tourInvocation = nullptr;
+
+int PrintBox(const char* text, UINT, UINT) {
+  TourLine(tourInvocation->out(), tourInvocation->encodings(), "box shows", Quoted(text));
+  return IDOK;
+}
+
+void TourMessages(Invocation& inv) {
+  TourHeading(inv.out(), "QuorString: numbered messages");
   DefaultOracleHome();
   QuorString text;
   bool loaded = text.LoadMessage(42, "QUOR", 1);
@@ -126,23 +150,44 @@ void TourMessages() {
       loaded = text.LoadMessage(42, "QUOR", 1);
     }
   }
-  TourLine("message 42 of QUOR, prefixed",
-           loaded ? "\"" + std::string(text.GetString()) + "\"" : "(no message file)");
+  TourLine(inv.out(), inv.encodings(), "message 42 of QUOR, prefixed",
+           loaded ? Quoted(text.GetString()) : "(no message file)");
 
-  // The box is shown through a handler that prints it, so the tour never waits for a key.
-  std::printf("QuorMsgDlg: a message box filled in with arguments\n");
-  AfxMessageBoxHandler previous = AfxSetMessageBoxHandler([](const char* boxText, UINT, UINT) {
-    TourLine("box shows", "\"" + std::string(boxText) + "\"");
-    return IDOK;
-  });
+  TourHeading(inv.out(), "QuorMsgDlg: a message box filled in with arguments");
+  tourInvocation = &inv;
+  const AfxMessageBoxHandler previous = AfxSetMessageBoxHandler(PrintBox);
   QuorMsgDlg box(QuorString("%d of %d files copied"), 3, 7);
-  TourLine("DoModal(MB_OKCANCEL) gives", std::to_string(box.DoModal(MB_OKCANCEL)));
+  const unsigned id = box.DoModal(MB_OKCANCEL);
+  TourLine(inv.out(), inv.encodings(), "DoModal(MB_OKCANCEL) gives",
+           std::to_string(id) + " (" + ButtonName(id) + ")");
   AfxSetMessageBoxHandler(previous);
 }
 
-const CommandRegistrar messageCommand({"message", "message FACILITY NUMBER [--prefix]",
-                                       RunMessage});
-const CommandRegistrar msgboxCommand({"msgbox", "msgbox [--style S] FORMAT [ARG...]", RunMsgBox});
+const CommandRegistrar messageCommand(
+    {"message",
+     "the message NUMBER of FACILITY, from its message file",
+     {{"prefix", nullptr, Kind::kPlain, "start the text with its prefix, as in QUOR-00042: "}},
+     {{"FACILITY", Kind::kPlain}, {"NUMBER", Kind::kPlain}},
+     nullptr,
+     "Message files are $ORACLE_HOME/<product>/mesg/<facility><language>.msg; without an\n"
+     "ORACLE_HOME the tool's own files are used (facility QUOR).",
+     "quor message --prefix QUOR 42    prints: QUOR-00042: Disk full",
+     RunMessage});
+const CommandRegistrar msgboxCommand(
+    {"msgbox",
+     "shows a message box and prints the button chosen",
+     {{"style", "S", Kind::kPlain,
+       "the buttons: ok, okcancel, abortretryignore, yesnocancel, yesno, retrycancel, or an "
+       "MB_* number"},
+      {"status", nullptr, Kind::kPlain,
+       "exit with the button's ID* value (IDOK 1, IDCANCEL 2...) instead of printing it"}},
+     {{"FORMAT", Kind::kText}},
+     "ARG...",
+     "FORMAT holds one %s for each ARG (and %% for a percent sign). On a terminal the box\n"
+     "offers its buttons; without one it prints its text on standard error and takes the\n"
+     "default button. Prints OK, CANCEL, ABORT, RETRY, IGNORE, YES or NO.",
+     "quor msgbox --style yesno 'Delete %s?' emp    prints: YES",
+     RunMsgBox});
 const TourRegistrar tour(40, TourMessages);
 
 }  // namespace

@@ -1,115 +1,77 @@
 // SPDX-License-Identifier: Apache-2.0
-// The quor tool's command line: options, arguments and texts, plain or in hexadecimal.
-#include <algorithm>
-#include <iostream>
+#include <charconv>
 
 #include "command.h"
+#include "hex.h"
 
 namespace quortool {
-namespace {
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
-
-std::string Hex(std::string_view bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(2 * bytes.size());
-  for (unsigned char b : bytes) {
-    out.push_back(digits[b >> 4]);
-    out.push_back(digits[b & 15]);
+Invocation::Invocation(const Command& command, std::map<std::string, std::string> options,
+                       std::vector<std::string> arguments, std::vector<std::string> rest,
+                       Output& out, const Encodings& encodings)
+    : out_(out), encodings_(encodings) {
+  for (auto& [name, value] : options) {
+    for (const Option& o : command.options)
+      if (name == o.name && o.kind == Kind::kText) value = encodings.Argument(value, "--" + name);
   }
-  return out;
-}
-
-Invocation::Invocation(std::vector<std::string> args, bool hex)
-    : args_(std::move(args)), hex_(hex) {}
-
-std::optional<std::string> Invocation::TakeOption(const std::string& name) {
-  for (auto it = args_.begin(); it != args_.end(); ++it) {
-    if (*it == name) {
-      if (it + 1 == args_.end()) throw UsageError("option " + name + " needs a value");
-      std::string value = *(it + 1);
-      args_.erase(it, it + 2);
-      return value;
-    }
-    if (it->rfind(name + "=", 0) == 0) {
-      std::string value = it->substr(name.size() + 1);
-      args_.erase(it);
-      return value;
-    }
+  options_ = std::move(options);
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const Parameter& a = command.arguments[i];
+    arguments_.push_back(a.kind == Kind::kText ? encodings.Argument(arguments[i], a.name)
+                                               : std::move(arguments[i]));
   }
-  return std::nullopt;
+  const std::string restName = command.rest != nullptr ? command.rest : "";
+  const std::string what = restName == "ARG..." ? "ARG " : "TEXT ";
+  for (std::size_t i = 0; i < rest.size(); ++i)
+    rest_.push_back(encodings.Argument(rest[i], what + std::to_string(i + 1)));
 }
 
-bool Invocation::TakeFlag(const std::string& name) {
-  auto it = std::find(args_.begin(), args_.end(), name);
-  if (it == args_.end()) return false;
-  args_.erase(it);
-  return true;
+const std::string* Invocation::Value(const std::string& name) const {
+  auto it = options_.find(name);
+  return it == options_.end() ? nullptr : &it->second;
 }
 
-std::string Invocation::TakeArgument(const std::string& what) {
-  auto it = std::find_if(args_.begin(), args_.end(),
-                         [](const std::string& a) { return a.rfind("--", 0) != 0; });
-  if (it == args_.end()) throw UsageError("missing " + what);
-  std::string value = *it;
-  args_.erase(it);
+std::string Invocation::Encode(std::string_view bytes) const {
+  return encodings_.hex() ? Hex(bytes) : std::string(bytes);
+}
+
+int Invocation::ForEachText(const std::function<std::string(const QuorString&)>& fn) {
+  int status = 0;
+  auto answer = [&](const std::string& bytes, const std::string& where) {
+    try {
+      out_.Line(fn(Text(bytes)));
+    } catch (const TextError& e) {
+      Complain(where + ": " + e.what());
+      status = 1;
+    }
+  };
+  if (!rest_.empty()) {
+    for (std::size_t i = 0; i < rest_.size(); ++i)
+      answer(rest_[i], "TEXT " + std::to_string(i + 1));
+    return status;
+  }
+  const bool read = ReadLines(out_, [&](std::string_view line, std::size_t number) {
+    const std::string where = "line " + std::to_string(number);
+    std::string bytes;
+    try {
+      bytes = encodings_.InputLine(line);
+    } catch (const TextError& e) {
+      Complain(where + ": " + e.what());
+      status = 1;
+      return;
+    }
+    answer(bytes, where);
+  });
+  return read ? status : 1;
+}
+
+int ParseInt(const std::string& text, const std::string& what) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value, 10);
+  if (text.empty() || ec != std::errc() || ptr != end)
+    throw UsageError(what + " is not a whole number: '" + text + "'");
   return value;
-}
-
-int Invocation::ParseInt(const std::string& text, const std::string& what) {
-  try {
-    std::size_t used = 0;
-    int value = std::stoi(text, &used, 10);
-    if (used == text.size()) return value;
-  } catch (const std::exception&) {
-  }
-  throw UsageError(what + " is not a number: " + text);
-}
-
-void Invocation::ExpectNoOptions() const {
-  for (const std::string& a : args_)
-    if (a.rfind("--", 0) == 0) throw UsageError("unknown option " + a);
-}
-
-std::string Invocation::Decode(const std::string& text) const {
-  if (!hex_) return text;
-  std::string out;
-  int high = -1;
-  for (char c : text) {
-    if (c == ' ') continue;
-    int v = HexDigit(c);
-    if (v < 0) throw UsageError("malformed hexadecimal: " + text);
-    if (high < 0) {
-      high = v;
-    } else {
-      out.push_back(static_cast<char>(high * 16 + v));
-      high = -1;
-    }
-  }
-  if (high >= 0) throw UsageError("malformed hexadecimal (odd digit count): " + text);
-  return out;
-}
-
-std::string Invocation::Encode(const std::string& bytes) const { return hex_ ? Hex(bytes) : bytes; }
-
-std::vector<std::string> Invocation::Texts() {
-  std::vector<std::string> texts;
-  if (!args_.empty()) {
-    for (const std::string& a : args_) texts.push_back(Decode(a));
-    args_.clear();
-    return texts;
-  }
-  std::string line;
-  while (std::getline(std::cin, line)) texts.push_back(Decode(line));
-  return texts;
 }
 
 }  // namespace quortool

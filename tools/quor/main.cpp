@@ -1,101 +1,173 @@
 // SPDX-License-Identifier: Apache-2.0
-// quor COMMAND [OPTIONS] [TEXT...]: the library's operations on the shell.
-#include <algorithm>
+// quor [OPTIONS] COMMAND [OPTIONS] [ARGUMENTS...]: the library's operations on the shell.
+//
+// The command line is read with getopt_long: options stand anywhere after the command (the
+// tool's own before it too), `--` ends them, and every complaint is the tool's own line.
+#include <getopt.h>
+
+#include <langinfo.h>
+#include <clocale>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "command.h"
-
-#include <quor/nls/nls.h>
+#include "help.h"
 
 namespace quortool {
 namespace {
 
-std::map<std::string, Command>& Commands() {
-  static std::map<std::string, Command> commands;
-  return commands;
+struct Parsed {
+  std::map<std::string, std::string> options;
+  std::vector<std::string> positionals;
+};
+
+// Reads the options of `command` (and the common ones) wherever they stand in args.
+Parsed ParseCommandLine(const Command& command, std::vector<std::string> args) {
+  std::vector<Option> all = CommonOptions();
+  all.insert(all.end(), command.options.begin(), command.options.end());
+  std::vector<option> longOptions;
+  for (const Option& o : all)
+    longOptions.push_back({o.name, o.value != nullptr ? required_argument : no_argument, nullptr,
+                           static_cast<int>(longOptions.size())});
+  longOptions.push_back({"h", no_argument, nullptr, 'h'});
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  std::vector<char*> argv;
+  std::string program = std::string("quor ") + command.name;
+  argv.push_back(program.data());
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  Parsed parsed;
+  opterr = 0;
+  optind = 0;  // a fresh scan
+  const int argc = static_cast<int>(argv.size()) - 1;
+  for (;;) {
+    int index = -1;
+    const int c = getopt_long(argc, argv.data(), ":h", longOptions.data(), &index);
+    if (c == -1) break;
+    if (c == 'h') {
+      parsed.options["help"];
+    } else if (c == '?') {
+      const std::string bad = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
+                                          : std::string(argv[optind - 1]);
+      throw UsageError("unknown option " + bad.substr(0, bad.find('=')) + " for " + command.name);
+    } else if (c == ':') {
+      throw UsageError(std::string("option ") + argv[optind - 1] + " needs a value");
+    } else {
+      parsed.options[all[c].name] = optarg != nullptr ? optarg : "";
+    }
+  }
+  for (int i = optind; i < argc; ++i) parsed.positionals.push_back(argv[i]);
+  return parsed;
 }
 
-std::multimap<int, TourFn>& Tour() {
-  static std::multimap<int, TourFn> tour;
-  return tour;
+// The encoding of the user's locale. The process stays in the C locale, which the library's
+// byte tests and number reading expect.
+std::string LocaleEncoding() {
+  std::setlocale(LC_CTYPE, "");
+  std::string encoding = nl_langinfo(CODESET);
+  std::setlocale(LC_CTYPE, "C");
+  return encoding;
 }
 
-int RunTour(Invocation& inv) {
-  inv.ExpectNoOptions();
-  std::printf("quor tour in %s\n",
-              std::getenv("NLS_LANG") ? std::getenv("NLS_LANG") : "the default language");
-  for (const auto& [order, fn] : Tour()) fn();
-  return 0;
+// What was wrong with NLS_LANG or NLS_SORT, which the library keeps rather than prints.
+void ReportSettings() {
+  const std::string problems = DromGetNlsSetting().problems;
+  std::size_t start = 0;
+  while (start < problems.size()) {
+    std::size_t end = problems.find('\n', start);
+    if (end == std::string::npos) end = problems.size();
+    if (end > start) Complain(problems.substr(start, end - start));
+    start = end + 1;
+  }
 }
-const CommandRegistrar tourCommand({"tour", "tour", RunTour});
 
-void PrintUsage(std::FILE* out) {
-  std::fprintf(out, "usage: quor [--hex] COMMAND [OPTIONS] [TEXT...]\ncommands:\n");
-  for (const auto& [name, c] : Commands()) std::fprintf(out, "  %s\n", c.usage);
+// The command whose help a usage error points to, once it is known.
+std::string helpCommand;
+
+int Run(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // The tool's own options may come before the command.
+  std::size_t first = 0;
+  std::vector<std::string> leading;
+  for (; first < args.size() && args[first].size() > 1 && args[first][0] == '-'; ++first) {
+    const std::string& a = args[first];
+    if (a == "--") {
+      ++first;
+      break;
+    }
+    if (a == "--version") {
+      std::printf("quor %s\n", LibraryVersion());
+      return 0;
+    }
+    if (a == "--help" || a == "-h") {
+      PrintHelp(stdout);
+      return 0;
+    }
+    if (a != "--hex" && a != "--raw") throw UsageError("unknown option " + a);
+    leading.push_back(a);
+  }
+  if (first == args.size()) throw UsageError("missing COMMAND");
+  std::string name = args[first];
+  std::vector<std::string> rest(args.begin() + first + 1, args.end());
+  if (name == "help") {
+    if (rest.empty()) {
+      PrintHelp(stdout);
+      return 0;
+    }
+    if (rest.size() > 1) throw UsageError("help takes one COMMAND");
+    name = rest[0];
+    rest = {"--help"};
+  }
+  const auto found = Commands().find(name);
+  if (found == Commands().end()) throw UsageError("unknown command '" + name + "'");
+  const Command& command = found->second;
+  helpCommand = command.name;
+  rest.insert(rest.begin(), leading.begin(), leading.end());
+  Parsed parsed = ParseCommandLine(command, rest);
+  if (parsed.options.count("help") != 0) {
+    PrintCommandHelp(command, stdout);
+    return 0;
+  }
+  const std::size_t needed = command.arguments.size();
+  if (parsed.positionals.size() < needed)
+    throw UsageError(std::string("missing ") + command.arguments[parsed.positionals.size()].name +
+                     " for " + command.name);
+  if (command.rest == nullptr && parsed.positionals.size() > needed)
+    throw UsageError("unexpected argument '" + parsed.positionals[needed] + "' for " +
+                     command.name);
+
+  QuorString::InitializeCoreAndNls();
+  ReportSettings();
+  const Encodings encodings(DromCoreUtility::GetOracleLanguageID(), LocaleEncoding(),
+                            parsed.options.count("hex") != 0, parsed.options.count("raw") != 0);
+  Output out(encodings);
+  std::vector<std::string> arguments(parsed.positionals.begin(),
+                                     parsed.positionals.begin() + needed);
+  std::vector<std::string> texts(parsed.positionals.begin() + needed, parsed.positionals.end());
+  parsed.options.erase("hex");
+  parsed.options.erase("raw");
+  Invocation inv(command, std::move(parsed.options), std::move(arguments), std::move(texts), out,
+                 encodings);
+  const int status = command.run(inv);
+  out.Flush();
+  return status;
 }
 
 }  // namespace
-
-void RegisterCommand(const Command& command) { Commands()[command.name] = command; }
-void RegisterTour(int order, TourFn fn) { Tour().emplace(order, fn); }
-
-std::string Local(const std::string& utf8) {
-  std::string out;
-  lxhnd* h = DromCoreUtility::GetOracleLanguageID();
-  if (NlsFromUtf8(h, utf8, out)) return out;
-  // Fall back character by character, so that what the set can hold still shows.
-  out.clear();
-  for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t n = 1;
-    unsigned char b = static_cast<unsigned char>(utf8[i]);
-    if (b >= 0xF0)
-      n = 4;
-    else if (b >= 0xE0)
-      n = 3;
-    else if (b >= 0xC0)
-      n = 2;
-    std::string piece;
-    out += NlsFromUtf8(h, utf8.substr(i, n), piece) ? piece : "?";
-    i += n;
-  }
-  return out;
-}
-
-// Labels are padded to a width in characters of the set, not in bytes.
-void TourLine(const std::string& label, const std::string& value) {
-  constexpr int kLabelWidth = 30;
-  const int chars = QuorString(label.c_str()).GetLength();
-  std::printf("  %s%*s %s\n", label.c_str(), chars < kLabelWidth ? kLabelWidth - chars : 0, "",
-              value.c_str());
-}
-
 }  // namespace quortool
 
 int main(int argc, char** argv) {
   using namespace quortool;
-  std::vector<std::string> args(argv + 1, argv + argc);
-  bool hex = false;
-  if (auto it = std::find(args.begin(), args.end(), "--hex"); it != args.end()) {
-    hex = true;
-    args.erase(it);
-  }
-  if (args.empty() || args[0] == "--help" || args[0] == "help") {
-    PrintUsage(args.empty() ? stderr : stdout);
-    return args.empty() ? 2 : 0;
-  }
-  auto found = Commands().find(args[0]);
-  if (found == Commands().end()) {
-    std::fprintf(stderr, "quor: unknown command %s (try quor help)\n", args[0].c_str());
-    return 2;
-  }
-  QuorString::InitializeCoreAndNls();
   try {
-    Invocation inv(std::vector<std::string>(args.begin() + 1, args.end()), hex);
-    return found->second.run(inv);
+    return Run(argc, argv);
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "quor %s: %s\n", args[0].c_str(), e.what());
+    const std::string help =
+        helpCommand.empty() ? "quor --help" : "quor " + helpCommand + " --help";
+    Complain(std::string(e.what()) + " (see '" + help + "')");
     return 2;
   }
 }

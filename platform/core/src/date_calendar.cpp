@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 // Day-number arithmetic of Oracle's calendar.
 //
-// The fixed points are J = 1 on 1 January 4712 BC and J = 2451545 on 1 January 2000, and AD
-// days carry the astronomers' day number. The BC years alone (4712 of them) cannot fill the
-// 1721423 days between those points: Oracle's count runs through a year between 1 BC and
-// 1 AD that no date can name. We count it as 365 days, and take a BC year as a leap year
-// when its number is divisible by 4 (4712 BC, ..., 4 BC), which meets both fixed points.
+// AD days carry the astronomers' day number (J = 2451545 on 1 January 2000, 5373484 on
+// 31 December 9999), and the count goes on without a break into the BC years: 31 December
+// 1 BC is the day before 1 January 1 AD. A BC year is a leap year when its number is
+// divisible by 4 (4712 BC, ..., 4 BC), so 1 January 4712 BC, the first day of the calendar,
+// is J = 366; the Julian days below it fall in 4713 BC, outside the calendar.
 #include "date_calendar.h"
 
 namespace coredate {
@@ -13,7 +13,6 @@ namespace {
 
 constexpr long kGregorianStart = 2299161;  // 15 October 1582
 constexpr long kFirstAdDay = 1721424;      // 1 January 1 AD
-constexpr long kUnnamedYearDays = 365;
 
 constexpr int kCumulativeDays[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
@@ -65,7 +64,7 @@ bool IsValidCivil(int year, int month, int day) {
 long DayNumber(int year, int month, int day) {
   if (year < 0) {
     const long n = year - kFirstYear;  // whole BC years before this one
-    return 1 + 365 * n + (n + 3) / 4 + DayOfYear(year, month, day) - 1;
+    return kFirstDay + 365 * n + (n + 3) / 4 + DayOfYear(year, month, day) - 1;
   }
   const bool gregorian =
       year > 1582 || (year == 1582 && (month > 10 || (month == 10 && day >= 15)));
@@ -88,10 +87,8 @@ bool CivilFromDayNumber(long j, CivilDate* out) {
     FromMarchYear(d - 4800, c - 1461 * d / 4, out);
     return true;
   }
-  const long bcDays = kFirstAdDay - kUnnamedYearDays - kFirstDay;
   const long d0 = j - kFirstDay;
-  if (d0 >= bcDays) return false;  // the unnamed year
-  const long cycle = d0 / 1461;    // four years, the first of them a leap year
+  const long cycle = d0 / 1461;  // four years, the first of them a leap year
   const long r = d0 % 1461;
   const long yearInCycle = r < 366 ? 0 : 1 + (r - 366) / 365;
   long doy = r < 366 ? r : (r - 366) % 365;  // 0-based
@@ -113,17 +110,17 @@ int DayOfYear(int year, int month, int day) {
   return doy;
 }
 
-int IsoWeek(long j) {
+IsoWeekDate IsoWeekOf(long j) {
   const int mondayBased = (Weekday(j) + 6) % 7;
   long thursday = j - mondayBased + 3;
   CivilDate t;
   if (!CivilFromDayNumber(thursday, &t)) {
-    // The week's Thursday lies outside the calendar (before 4712 BC, after 9999, or in the
-    // unnamed year): count the date's own year from its first day instead.
+    // The week's Thursday lies outside the calendar (before 4712 BC or after 9999): count
+    // the date's own year from its first day instead.
     thursday = j;
-    if (!CivilFromDayNumber(j, &t)) return 0;
+    if (!CivilFromDayNumber(j, &t)) return {};
   }
-  return static_cast<int>((thursday - DayNumber(t.year, 1, 1)) / 7 + 1);
+  return {t.year, static_cast<int>((thursday - DayNumber(t.year, 1, 1)) / 7 + 1)};
 }
 
 }  // namespace coredate

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: Apache-2.0
 // Oracle's calendar: Julian before 15 October 1582, Gregorian from then on, years -4712 to
-// 9999 without a year 0. Day numbers are Oracle's Julian days (J = 1 is 1 January 4712 BC).
+// 9999 without a year 0. Day numbers are Julian days, one more for each day, with no break
+// between 1 BC and 1 AD.
 #pragma once
 
 #include <cstdint>
 
 namespace coredate {
 
-inline constexpr long kFirstDay = 1;       // 1 January 4712 BC
+inline constexpr long kFirstJulian = 1;    // the lowest Julian day J accepts
+inline constexpr long kFirstDay = 366;     // 1 January 4712 BC
 inline constexpr long kLastDay = 5373484;  // 31 December 9999
 inline constexpr int kFirstYear = -4712;
 inline constexpr int kLastYear = 9999;
@@ -27,15 +29,19 @@ bool IsValidCivil(int year, int month, int day);
 
 // The day number of a valid date.
 long DayNumber(int year, int month, int day);
-// The date of a day number; false outside kFirstDay..kLastDay and for the day numbers that
-// fall between 1 BC and 1 AD (see date_calendar.cpp).
+// The date of a day number; false outside kFirstDay..kLastDay.
 bool CivilFromDayNumber(long j, CivilDate* out);
 
 // 0 = Sunday .. 6 = Saturday.
 int Weekday(long j);
 // 1-based day of the year.
 int DayOfYear(int year, int month, int day);
-// ISO-8601 week (weeks start on Monday, week 1 holds 4 January).
-int IsoWeek(long j);
+// The ISO-8601 week of a day (weeks start on Monday, week 1 holds 4 January) and the year
+// it belongs to, which near New Year may be the year before or after the day's own.
+struct IsoWeekDate {
+  int year = 0;  // negative: BC
+  int week = 0;
+};
+IsoWeekDate IsoWeekOf(long j);
 
 }  // namespace coredate

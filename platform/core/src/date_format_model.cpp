@@ -16,6 +16,8 @@ struct Spelling {
 // Every element as it may be spelled; the longest spelling that matches wins.
 constexpr Spelling kSpellings[] = {
     {"SYYYY", Code::kSignedYear},
+    {"SYEAR", Code::kSignedYearSpelled},
+    {"YEAR", Code::kYearSpelled},
     {"Y,YYY", Code::kYearComma},
     {"YYYY", Code::kYear4},
     {"YYY", Code::kYear3},
@@ -53,6 +55,10 @@ constexpr Spelling kSpellings[] = {
     {"WW", Code::kWeekOfYear},
     {"W", Code::kWeekOfMonth},
     {"IW", Code::kIsoWeek},
+    {"IYYY", Code::kIsoYear4},
+    {"IYY", Code::kIsoYear3},
+    {"IY", Code::kIsoYear2},
+    {"I", Code::kIsoYear1},
     {"FM", Code::kFillMode},
     {"FX", Code::kExact},
 };
@@ -220,12 +226,15 @@ int NumberWidth(Code code) {
     case Code::kYear4:
     case Code::kYearComma:
     case Code::kRoundYear4:
+    case Code::kIsoYear4:
       return 4;
     case Code::kYear3:
+    case Code::kIsoYear3:
     case Code::kDayOfYear:
       return 3;
     case Code::kYear2:
     case Code::kRoundYear2:
+    case Code::kIsoYear2:
     case Code::kMonth:
     case Code::kDayOfMonth:
     case Code::kHour12:
@@ -238,6 +247,7 @@ int NumberWidth(Code code) {
     case Code::kSignedCentury:
       return 2;
     case Code::kYear1:
+    case Code::kIsoYear1:
     case Code::kDayOfWeek:
     case Code::kQuarter:
     case Code::kWeekOfMonth:

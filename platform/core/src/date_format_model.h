@@ -64,11 +64,22 @@ enum class Code : unsigned char {
   kIsoWeek,
   kCentury,
   kSignedCentury,
+  kIsoYear4,
+  kIsoYear3,
+  kIsoYear2,
+  kIsoYear1,
+  kYearSpelled,
+  kSignedYearSpelled,
 };
 
 inline constexpr unsigned char kInputForm = 0xA5;
 inline constexpr unsigned char kOutputForm = 0x5A;
 inline constexpr unsigned char kCodeMask = 0x3F;
+
+// The Roman numerals of RM, and the width a rendering pads them to (that of VIII).
+inline constexpr std::string_view kRomanMonths[12] = {"I",   "II",   "III", "IV", "V",  "VI",
+                                                      "VII", "VIII", "IX",  "X",  "XI", "XII"};
+inline constexpr std::size_t kRomanWidth = 4;
 
 // The punctuation character of kSpace..kColon, else 0.
 char PunctuationChar(Code code);

@@ -196,7 +196,13 @@ std::string ApplyCase(std::string_view utf8, LetterCase letterCase) {
 }
 
 std::string FoldCase(std::string_view utf8) {
-  return MapCodePoints(utf8, [](UChar32 c, bool) { return u_foldCase(c, U_FOLD_CASE_DEFAULT); });
+  return MapCodePoints(utf8, [](UChar32 c, bool) -> UChar32 {
+    // The dotted and dotless i are one letter here: Turkish names render with whichever
+    // capital the case mapping gives (NISAN or NİSAN, MAYIS for Mayıs), and every spelling
+    // must read back.
+    if (c == 0x130 || c == 0x131) return 'i';
+    return u_foldCase(c, U_FOLD_CASE_DEFAULT);
+  });
 }
 
 void LoadDateNames(ldxx* d) {

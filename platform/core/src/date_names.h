@@ -12,7 +12,8 @@ namespace coredate {
 // The UTF-8 text in the given case (simple, one-for-one mapping; kInitial capitalises the
 // first letter of each word).
 std::string ApplyCase(std::string_view utf8, LetterCase letterCase);
-// The UTF-8 text with simple case folding, for case-insensitive matching.
+// The UTF-8 text with simple case folding, for case-insensitive matching; the dotted and
+// dotless i (İ, ı) fold to i with I.
 std::string FoldCase(std::string_view utf8);
 
 // Fills every name of d from h's locale (English for English languages and for character

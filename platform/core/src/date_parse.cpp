@@ -3,6 +3,7 @@
 //
 // The text is converted to UTF-8 and case-folded once, so that names match in any case and
 // every element reads on from where the last one stopped: one pass over the text.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -19,9 +20,6 @@
 
 namespace coredate {
 namespace {
-
-constexpr std::string_view kRomanMonths[12] = {"i",   "ii",   "iii", "iv", "v",  "vi",
-                                               "vii", "viii", "ix",  "x",  "xi", "xii"};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -66,8 +64,7 @@ class Parser {
 
   // 0, or the error of the first element that does not match.
   int Run(const unsigned char* p, Given* g) {
-    SkipBlanks();
-    if (pos_ == in_.size()) return 1840;
+    bool first = true;
     for (Token t = NextToken(p); t.code != Code::kEnd; t = NextToken(p)) {
       if (t.code == Code::kFillMode) {
         fill_ = !fill_;
@@ -77,53 +74,91 @@ class Parser {
         exact_ = !exact_;
         continue;
       }
+      if (first) {
+        // Leading blanks are ignored, unless the text must match exactly from the start.
+        first = false;
+        if (!exact_) SkipBlanks();
+        if (pos_ == in_.size()) return 1840;
+      }
       if (!exact_ && t.code != Code::kLiteral && PunctuationChar(t.code) == 0) SkipBlanks();
       if (pos_ == in_.size()) {
-        // Time fields at the end of the format may be left out.
-        if (!IsTimeElement(t.code)) return 1840;
+        // Time fields at the end of the format may be left out, but not from an exact match.
+        if (exact_ || !IsTimeElement(t.code)) return 1840;
         continue;
       }
       if (t.code == Code::kLiteral) {
         // A long text is stored in pieces that may split a character: match it whole.
         std::string literal(t.literal);
-        while (PeekAfter(p).code == Code::kLiteral) literal += NextToken(p).literal;
-        if (const int error = Literal(literal)) return error;
+        while (NextIsLiteral(p)) literal += NextToken(p).literal;
+        if (const int error = Literal(literal, PeekAfter(p))) return error;
         continue;
       }
       if (const int error = Element(t, PeekAfter(p), g)) return error;
     }
+    if (first) return 1840;
     if (!exact_) SkipBlanks();
     return pos_ == in_.size() ? 0 : 1830;
   }
 
  private:
-  static Token PeekAfter(const unsigned char* p) { return NextToken(p); }
+  static bool NextIsLiteral(const unsigned char* p) { return NextToken(p).code == Code::kLiteral; }
+
+  // The element after p, past any FM and FX between.
+  static Token PeekAfter(const unsigned char* p) {
+    Token t = NextToken(p);
+    while (t.code == Code::kFillMode || t.code == Code::kExact) t = NextToken(p);
+    return t;
+  }
 
   void SkipBlanks() {
     while (pos_ < in_.size() && IsBlank(in_[pos_])) ++pos_;
   }
 
-  int Punctuation(char c) {
+  int Punctuation(char c, const Token& next) {
     if (exact_) {
       if (in_[pos_] != c) return 1861;
       ++pos_;
       return 0;
     }
-    // Any run of characters that are neither letters nor digits stands for punctuation.
+    // Any run of characters that are neither letters nor digits stands for punctuation; a
+    // sign at the end of a longer run belongs to a signed year after it.
+    const std::size_t start = pos_;
     while (pos_ < in_.size() && !IsAlnum(in_[pos_])) ++pos_;
+    if (next.code == Code::kSignedYear && pos_ - start > 1 &&
+        (in_[pos_ - 1] == '-' || in_[pos_ - 1] == '+')) {
+      --pos_;
+    }
     return 0;
   }
 
-  int Literal(std::string_view literal) {
-    const std::string text =
+  // Quoted text matches itself. Unless the match is exact, its leading and trailing blanks
+  // match any run of blanks, and a text of punctuation alone matches any punctuation.
+  int Literal(std::string_view literal, const Token& next) {
+    std::string_view text;
+    const std::string folded =
         FoldCase(d_.h != nullptr ? NlsToUtf8(d_.h, literal) : std::string(literal));
-    bool punctuation = true;
-    for (char c : text) punctuation = punctuation && !IsAlnum(c);
-    if (punctuation && !exact_) return Punctuation(' ');
-    if (!exact_) SkipBlanks();
+    text = folded;
+    if (!exact_) {
+      bool punctuation = true;
+      for (char c : text) punctuation = punctuation && !IsAlnum(c);
+      if (punctuation) return Punctuation(' ', next);
+      while (IsBlank(text.front())) text.remove_prefix(1);
+      while (IsBlank(text.back())) text.remove_suffix(1);
+      SkipBlanks();
+    }
     if (in_.substr(pos_, text.size()) != text) return 1861;
     pos_ += text.size();
     return 0;
+  }
+
+  // Exactly n blanks, the padding a rendering puts after a name.
+  bool Padding(std::size_t n) {
+    if (in_.size() - pos_ < n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (in_[pos_ + i] != ' ') return false;
+    }
+    pos_ += n;
+    return true;
   }
 
   // Reads up to maxDigits digits (exactly width with FX and without FM); -1 when none.
@@ -154,13 +189,27 @@ class Parser {
     return found;
   }
 
+  // A name of the element's own form or, unless the match is exact, of the other form (MON
+  // for MONTH, A.M. for AM): the longest that the text continues with. An exact match
+  // takes the padding to padTo characters that the rendering adds outside fill mode.
+  // The index, or -1.
   template <std::size_t N>
-  int MatchEither(const std::array<DateName, N>& full, const std::array<DateName, N>& abbrevs) {
+  int Name(const std::array<DateName, N>& own, const std::array<DateName, N>& other,
+           std::size_t padTo = 0) {
     std::size_t best = 0;
-    int found = Match(full, &best);
-    const int abbrev = Match(abbrevs, &best);
-    if (abbrev >= 0) found = abbrev;
+    int found = Match(own, &best);
+    if (!exact_) {
+      const int alternative = Match(other, &best);  // only when longer than the own form
+      if (alternative >= 0) {
+        pos_ += best;
+        return alternative;
+      }
+    }
+    if (found < 0) return -1;
     pos_ += best;
+    if (exact_ && !fill_ && own[found].chars < padTo && !Padding(padTo - own[found].chars)) {
+      return -1;
+    }
     return found;
   }
 
@@ -170,12 +219,17 @@ class Parser {
     const std::string_view rest = in_.substr(pos_);
     for (int i = 0; i < 12; ++i) {
       const std::string_view r = kRomanMonths[i];
-      if (r.size() > best && rest.substr(0, r.size()) == r) {
+      if (r.size() > best && rest.size() >= r.size() &&
+          std::equal(r.begin(), r.end(), rest.begin(),
+                     [](char upper, char folded) { return upper == (folded & ~0x20); })) {
         best = r.size();
         found = i;
       }
     }
     pos_ += best;
+    if (found >= 0 && exact_ && !fill_ && !Padding(kRomanWidth - kRomanMonths[found].size())) {
+      return -1;
+    }
     return found;
   }
 
@@ -184,15 +238,26 @@ class Parser {
     // RR and YY also take a four-digit year when nothing numeric follows them directly.
     const bool widens = t.code == Code::kRoundYear2 || t.code == Code::kYear2;
     if (widens && !exact_ && NumberWidth(next.code) == 0) maxDigits = 4;
-    if (t.code == Code::kSignedYear && (in_[pos_] == '-' || in_[pos_] == '+')) {
-      g->negativeYear = in_[pos_++] == '-';
+    if (t.code == Code::kSignedYear) {
+      const char sign = in_[pos_];
+      // An exact match takes the sign place as rendered: '-', or a blank outside fill mode.
+      if (sign == '-' || sign == '+' || (exact_ && !fill_ && sign == ' ')) {
+        g->negativeYear = sign == '-';
+        ++pos_;
+      } else if (exact_ && !fill_) {
+        return 1861;
+      }
     }
     int count = 0;
     long value = 0;
     if (t.code == Code::kYearComma) {
       const long thousands = Digits(1, 1, &count);
       if (thousands < 0) return 1858;
-      if (pos_ < in_.size() && in_[pos_] == ',') ++pos_;
+      if (pos_ < in_.size() && in_[pos_] == ',') {
+        ++pos_;
+      } else if (exact_) {
+        return 1861;
+      }
       const long rest = Digits(3, 3, &count);
       if (rest < 0 || count != 3) return 1858;
       value = thousands * 1000 + rest;
@@ -221,7 +286,7 @@ class Parser {
   }
 
   int Element(const Token& t, const Token& next, Given* g) {
-    if (const char c = PunctuationChar(t.code)) return Punctuation(c);
+    if (const char c = PunctuationChar(t.code)) return Punctuation(c, next);
     int count = 0;
     switch (t.code) {
       case Code::kSignedYear:
@@ -235,13 +300,15 @@ class Parser {
         return Year(t, next, g);
       case Code::kMonth:
         if (!exact_ && !IsDigit(in_[pos_])) {
-          g->month = MatchEither(d_.months, d_.monthAbbrevs) + 1;
+          g->month = Name(d_.months, d_.monthAbbrevs) + 1;
           return g->month > 0 ? 0 : 1843;
         }
         return Number(t, &g->month, 1, 12, 1843);
       case Code::kMonthAbbrev:
+        g->month = Name(d_.monthAbbrevs, d_.months) + 1;
+        return g->month > 0 ? 0 : 1843;
       case Code::kMonthName:
-        g->month = MatchEither(d_.months, d_.monthAbbrevs) + 1;
+        g->month = Name(d_.months, d_.monthAbbrevs, d_.widestMonth) + 1;
         return g->month > 0 ? 0 : 1843;
       case Code::kRomanMonth:
         g->month = Roman() + 1;
@@ -253,8 +320,10 @@ class Parser {
       case Code::kDayOfWeek:
         return Number(t, &g->dayNumberOfWeek, 1, 7, 1846);
       case Code::kDayAbbrev:
+        g->weekday = Name(d_.dayAbbrevs, d_.days);
+        return g->weekday >= 0 ? 0 : 1846;
       case Code::kDayName:
-        g->weekday = MatchEither(d_.days, d_.dayAbbrevs);
+        g->weekday = Name(d_.days, d_.dayAbbrevs, d_.widestDay);
         return g->weekday >= 0 ? 0 : 1846;
       case Code::kHour12:
         return Number(t, &g->hour12, 1, 12, 1849);
@@ -269,14 +338,18 @@ class Parser {
         return g->secondsOfDay >= 0 && g->secondsOfDay <= 86399 ? 0 : 1853;
       case Code::kJulian:
         g->julian = Digits(7, 7, &count);
-        return g->julian >= kFirstDay && g->julian <= kLastDay ? 0 : 1854;
+        return g->julian >= kFirstJulian && g->julian <= kLastDay ? 0 : 1854;
       case Code::kMeridian:
+        g->meridian = Name(d_.meridians, d_.meridiansDotted);
+        return g->meridian >= 0 ? 0 : 1855;
       case Code::kMeridianDotted:
-        g->meridian = MatchEither(d_.meridians, d_.meridiansDotted);
+        g->meridian = Name(d_.meridiansDotted, d_.meridians);
         return g->meridian >= 0 ? 0 : 1855;
       case Code::kEra:
+        g->era = Name(d_.eras, d_.erasDotted);
+        return g->era >= 0 ? 0 : 1856;
       case Code::kEraDotted:
-        g->era = MatchEither(d_.eras, d_.erasDotted);
+        g->era = Name(d_.erasDotted, d_.eras);
         return g->era >= 0 ? 0 : 1856;
       default:
         return 1820;
@@ -331,7 +404,8 @@ int Resolve(const ldxx& d, const Given& g, const ldxg& ref, ldxg* out) {
   if (g.day > 0) day = g.day;
   CivilDate c{static_cast<int>(year), month, day};
   if (g.julian >= 0) {
-    if (!CivilFromDayNumber(g.julian, &c)) return 1854;
+    // The Julian days before the calendar's first day fall in 4713 BC.
+    if (!CivilFromDayNumber(g.julian, &c)) return 1841;
   } else if (g.dayOfYear > 0) {
     const long j = DayNumber(c.year, 1, 1) + g.dayOfYear - 1;
     CivilDate y;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 // Rendering ldxg records with compiled format models.
+#include <charconv>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include <quor/core/date.h>
 #include <quor/core/trap.h>
@@ -15,13 +18,39 @@
 namespace coredate {
 namespace {
 
-constexpr const char* kRomanMonths[12] = {"I",   "II",   "III", "IV", "V",  "VI",
-                                          "VII", "VIII", "IX",  "X",  "XI", "XII"};
+// A bounded text: what does not fit is dropped and remembered, so that a rendering longer
+// than its buffer fails as a whole.
+class Text {
+ public:
+  Text(char* buf, std::size_t capacity) : buf_(buf), capacity_(capacity) {}
 
-// Case for ASCII texts (spelled numbers, suffixes, Roman numerals).
-void ApplyAsciiCase(std::string& s, std::size_t from, LetterCase letterCase) {
+  void Append(std::string_view s) {
+    if (s.size() > capacity_ - used_) {
+      overflow_ = true;
+      return;
+    }
+    std::memcpy(buf_ + used_, s.data(), s.size());
+    used_ += s.size();
+  }
+  void Append(char c) { Append(std::string_view(&c, 1)); }
+  void Repeat(char c, std::size_t n) {
+    for (std::size_t i = 0; i < n && !overflow_; ++i) Append(c);
+  }
+  std::size_t size() const { return used_; }
+  bool overflow() const { return overflow_; }
+  char* data() { return buf_; }
+
+ private:
+  char* buf_;
+  std::size_t capacity_;
+  std::size_t used_ = 0;
+  bool overflow_ = false;
+};
+
+// Case for ASCII texts (spelled numbers, suffixes, Roman numerals) from offset from on.
+void ApplyAsciiCase(char* s, std::size_t from, std::size_t to, LetterCase letterCase) {
   bool wordStart = true;
-  for (std::size_t i = from; i < s.size(); ++i) {
+  for (std::size_t i = from; i < to; ++i) {
     char& c = s[i];
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     const bool upper =
@@ -42,30 +71,49 @@ struct Fields {
 struct Renderer {
   const ldxx& d;
   const Fields& f;
-  std::string out;
+  Text& out;
   bool fill = false;  // FM: no blank padding, no leading zeros
 
   void Name(const DateName& name, LetterCase letterCase, std::size_t padTo) {
-    out += name.text[static_cast<int>(letterCase)];
-    if (!fill && name.chars < padTo) out.append(padTo - name.chars, ' ');
+    out.Append(name.text[static_cast<int>(letterCase)]);
+    if (!fill && name.chars < padTo) out.Repeat(' ', padTo - name.chars);
   }
 
-  void Number(long value, int width, LetterCase letterCase, Code suffix) {
+  // An English text in the element's case.
+  void Words(std::string_view words, LetterCase letterCase) {
     const std::size_t start = out.size();
+    out.Append(words);
+    if (!out.overflow()) ApplyAsciiCase(out.data(), start, out.size(), letterCase);
+  }
+
+  // value in width digits (fewer in fill mode, leading zeros removed), or spelled, or with
+  // its ordinal suffix.
+  void Number(long value, int width, LetterCase letterCase, Code suffix) {
     if (suffix == Code::kSuffixSp || suffix == Code::kSuffixSpTh) {
-      out += SpellNumber(value, suffix == Code::kSuffixSpTh);
-      ApplyAsciiCase(out, start, letterCase);
+      Words(SpellNumber(value, suffix == Code::kSuffixSpTh), letterCase);
       return;
     }
-    std::string digits = std::to_string(value);
-    if (!fill && static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
-    out += digits;
-    if (suffix == Code::kSuffixTh) {
-      const std::size_t at = out.size();
-      out += OrdinalSuffix(value);
-      // DDTH -> 07TH, but DdTH and ddTH -> 07th.
-      ApplyAsciiCase(out, at,
-                     letterCase == LetterCase::kUpper ? LetterCase::kUpper : LetterCase::kLower);
+    char digits[24];
+    const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), value);
+    const std::size_t n = static_cast<std::size_t>(end - digits);
+    if (!fill && n < static_cast<std::size_t>(width)) out.Repeat('0', width - n);
+    out.Append(std::string_view(digits, n));
+    if (suffix == Code::kSuffixTh) Ordinal(value, letterCase);
+  }
+
+  // DDTH -> 07TH, but DdTH and ddTH -> 07th.
+  void Ordinal(long value, LetterCase letterCase) {
+    Words(OrdinalSuffix(value),
+          letterCase == LetterCase::kUpper ? LetterCase::kUpper : LetterCase::kLower);
+  }
+
+  // The sign place of SYYYY, SCC and SYEAR: '-' before BC, a blank before AD (none in fill
+  // mode).
+  void Sign() {
+    if (f.date.year < 0) {
+      out.Append('-');
+    } else if (!fill) {
+      out.Append(' ');
     }
   }
 
@@ -84,6 +132,15 @@ struct Renderer {
         return f.absYear % 100;
       case Code::kYear1:
         return f.absYear % 10;
+      case Code::kIsoYear4:
+      case Code::kIsoYear3:
+      case Code::kIsoYear2:
+      case Code::kIsoYear1: {
+        const int year = IsoWeekOf(f.j).year;
+        static constexpr long kModulus[] = {10000, 1000, 100, 10};
+        return (year < 0 ? -year : year) %
+               kModulus[static_cast<int>(code) - static_cast<int>(Code::kIsoYear4)];
+      }
       case Code::kMonth:
         return g.month;
       case Code::kDayOfMonth:
@@ -111,7 +168,7 @@ struct Renderer {
       case Code::kWeekOfMonth:
         return (g.day - 1) / 7 + 1;
       case Code::kIsoWeek:
-        return IsoWeek(f.j);
+        return IsoWeekOf(f.j).week;
       case Code::kCentury:
       case Code::kSignedCentury:
         return (f.absYear + 99) / 100;
@@ -129,7 +186,7 @@ struct Renderer {
       case Code::kExact:
         return;
       case Code::kLiteral:
-        out += t.literal;
+        out.Append(t.literal);
         return;
       case Code::kMonthName:
         Name(d.months[f.date.month - 1], t.letterCase, d.widestMonth);
@@ -156,34 +213,43 @@ struct Renderer {
         Name(d.erasDotted[!bc], t.letterCase, 0);
         return;
       case Code::kRomanMonth: {
-        const std::size_t start = out.size();
-        out += kRomanMonths[f.date.month - 1];
-        ApplyAsciiCase(
-            out, start,
-            t.letterCase == LetterCase::kLower ? LetterCase::kLower : LetterCase::kUpper);
-        if (!fill && out.size() - start < 4) out.append(4 - (out.size() - start), ' ');
+        const std::string_view roman = kRomanMonths[f.date.month - 1];
+        Words(roman, t.letterCase == LetterCase::kLower ? LetterCase::kLower : LetterCase::kUpper);
+        if (!fill) out.Repeat(' ', kRomanWidth - roman.size());
         return;
       }
+      case Code::kSignedYearSpelled:
+        Sign();
+        [[fallthrough]];
+      case Code::kYearSpelled:
+        Words(SpellYear(f.absYear), t.letterCase);
+        return;
       case Code::kYearComma: {
-        const int y = f.absYear % 10000;
-        out += std::to_string(y / 1000);
-        out += ',';
-        Number(y % 1000, 3, t.letterCase, suffix);
+        // The digit before the comma is the only one fill mode could drop; the three after
+        // it always stand, so that 2024 reads 2,024.
+        const long y = f.absYear % 10000;
+        if (suffix == Code::kSuffixSp || suffix == Code::kSuffixSpTh) {
+          Number(y, 0, t.letterCase, suffix);
+          return;
+        }
+        Number(y / 1000, 1, t.letterCase, Code::kEnd);
+        out.Append(',');
+        const bool wasFill = fill;
+        fill = false;
+        Number(y % 1000, 3, t.letterCase, Code::kEnd);
+        fill = wasFill;
+        if (suffix == Code::kSuffixTh) Ordinal(y, t.letterCase);
         return;
       }
       case Code::kSignedYear:
       case Code::kSignedCentury:
-        if (bc) {
-          out += '-';
-        } else if (!fill) {
-          out += ' ';
-        }
+        Sign();
         break;
       default:
         break;
     }
     if (const char p = PunctuationChar(t.code)) {
-      out += p;
+      out.Append(p);
       return;
     }
     Number(NumberValue(t.code), NumberWidth(t.code), t.letterCase, suffix);
@@ -209,7 +275,16 @@ int Render(const ldxx* d, char* buf, std::size_t size, const ldxg* date, const v
   const long j = DayNumber(date->year, date->month, date->day);
   const Fields fields{*date, j, date->year < 0 ? -date->year : date->year, Weekday(j),
                       DayOfYear(date->year, date->month, date->day)};
-  Renderer r{*d, fields, {}};
+  // The text is built aside, so that the caller's buffer keeps its text when it fails.
+  char local[512];
+  std::string spill;
+  char* scratch = local;
+  if (size > sizeof local) {
+    spill.resize(size);
+    scratch = spill.data();
+  }
+  Text text(scratch, size - 1);
+  Renderer r{*d, fields, text};
   for (Token t = NextToken(p); t.code != Code::kEnd;) {
     Token next = NextToken(p);
     Code suffix = Code::kEnd;
@@ -220,9 +295,9 @@ int Render(const ldxx* d, char* buf, std::size_t size, const ldxg* date, const v
     r.Element(t, suffix);
     t = next;
   }
-  if (r.out.size() >= size) return 1877;
-  std::memcpy(buf, r.out.data(), r.out.size());
-  buf[r.out.size()] = '\0';
+  if (text.overflow()) return 1877;
+  std::memcpy(buf, scratch, text.size());
+  buf[text.size()] = '\0';
   return 0;
 }
 

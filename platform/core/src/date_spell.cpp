@@ -87,6 +87,17 @@ std::string SpellNumber(long n, bool ordinal) {
   return out;
 }
 
+std::string SpellYear(int year) {
+  const int high = year / 100;
+  const int low = year % 100;
+  // Whole thousands and their first nine years are said as one number.
+  if (high == 0 || (high % 10 == 0 && low < 10)) return SpellNumber(year, false);
+  std::string out = SpellNumber(high, false);
+  out += ' ';
+  out += low == 0 ? "HUNDRED" : SpellNumber(low, false);
+  return out;
+}
+
 const char* OrdinalSuffix(long n) {
   const long lastTwo = n % 100;
   if (lastTwo >= 11 && lastTwo <= 13) return "TH";

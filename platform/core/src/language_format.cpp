@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "language_format.h"
 
-#include <quor/core/printf_format.h>
+#include <quor/printf/printf_scan.h>
 #include <sys/types.h>
 
 #include <climits>
@@ -52,7 +52,7 @@ class Output {
   std::size_t total_ = 0;
 };
 
-bool Is(const CorePrintfConversion& c, const char* modifier) {
+bool Is(const PrintfConversion& c, const char* modifier) {
   return std::strcmp(c.lengthModifier, modifier) == 0;
 }
 
@@ -76,7 +76,7 @@ struct Printer {
   }
 };
 
-long long SignedArgument(const CorePrintfConversion& c, std::va_list* args) {
+long long SignedArgument(const PrintfConversion& c, std::va_list* args) {
   if (Is(c, "hh")) return static_cast<signed char>(va_arg(*args, int));
   if (Is(c, "h")) return static_cast<short>(va_arg(*args, int));
   if (Is(c, "l")) return va_arg(*args, long);
@@ -87,7 +87,7 @@ long long SignedArgument(const CorePrintfConversion& c, std::va_list* args) {
   return va_arg(*args, int);
 }
 
-unsigned long long UnsignedArgument(const CorePrintfConversion& c, std::va_list* args) {
+unsigned long long UnsignedArgument(const PrintfConversion& c, std::va_list* args) {
   if (Is(c, "hh")) return static_cast<unsigned char>(va_arg(*args, unsigned));
   if (Is(c, "h")) return static_cast<unsigned short>(va_arg(*args, unsigned));
   if (Is(c, "l")) return va_arg(*args, unsigned long);
@@ -101,7 +101,7 @@ unsigned long long UnsignedArgument(const CorePrintfConversion& c, std::va_list*
 
 // Floating conversions go through a scratch text so that the C library's radix (whatever
 // the process's locale makes it) can be replaced by the language's decimal character.
-void AppendFloating(Output& out, const Printer& printer, const CorePrintfConversion& c,
+void AppendFloating(Output& out, const Printer& printer, const PrintfConversion& c,
                     std::va_list* args, char decimal) {
   std::string text;
   auto render = [&](auto value) {
@@ -124,7 +124,7 @@ void AppendFloating(Output& out, const Printer& printer, const CorePrintfConvers
   out.Append(text.data(), text.size());
 }
 
-void AppendConversion(Output& out, const char* at, const CorePrintfConversion& c,
+void AppendConversion(Output& out, const char* at, const PrintfConversion& c,
                       std::va_list* args, char decimal) {
   if (c.conversion == 0 || c.conversion == 'n') {  // no conversion: the text stands as written
     out.Append(at, c.length);
@@ -197,7 +197,7 @@ void AppendConversion(Output& out, const char* at, const CorePrintfConversion& c
 int LanguageFormat(char decimal, char* buf, std::size_t size, const char* format,
                    std::va_list args) {
   Output out(buf, size);
-  if (format == nullptr || CorePrintfWritesMemory(format)) {
+  if (format == nullptr || PrintfWritesMemory(format)) {
     out.Finish();
     return -1;
   }
@@ -210,7 +210,7 @@ int LanguageFormat(char decimal, char* buf, std::size_t size, const char* format
         percent == nullptr ? std::strlen(p) : static_cast<std::size_t>(percent - p);
     out.Append(p, plain);
     if (percent == nullptr) break;
-    const CorePrintfConversion c = CoreReadPrintfConversion(percent);
+    const PrintfConversion c = PrintfReadConversion(percent);
     AppendConversion(out, percent, c, &ap, decimal);
     p = percent + c.length;
   }

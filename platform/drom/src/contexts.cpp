@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 // The process contexts, created once from NLS_LANG the first time any of them is needed.
+// What was wrong with the settings goes to the trace sink, a line for each bad part, and is
+// kept for the application to ask.
 #include <atomic>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include <quor/core/context.h>
 #include <quor/core/date.h>
@@ -16,12 +20,18 @@ struct Contexts {
   lxglo* global;
   ldxx* date;
   lslmc* core;
+  std::string problems;
 };
 
 const Contexts& Process() {
   static const Contexts contexts = [] {
     Contexts c{};
-    c.language = NlsLoadLanguage(std::getenv("NLS_LANG"));
+    c.language = NlsLoadLanguage(std::getenv("NLS_LANG"), &c.problems);
+    for (std::string_view rest = c.problems; !rest.empty();) {
+      const std::size_t end = rest.find('\n') + 1;
+      OraTrace("%.*s", static_cast<int>(end), rest.data());
+      rest.remove_prefix(end);
+    }
     c.global = NlsCreateGlobal(c.language);
     c.date = CoreCreateDateContext(c.language, c.global);
     c.core = CoreCreateContext(c.language);
@@ -49,6 +59,12 @@ lxhnd* DromCoreUtility::GetOracleLanguageID() { return Process().language; }
 lxglo* DromCoreUtility::GetGlobalContextPtr() { return Process().global; }
 ldxx* DromCoreUtility::GetDateContext() {
   return g_dateContextWithdrawn.load() ? nullptr : Process().date;
+}
+
+DromNlsSetting DromGetNlsSetting() {
+  const Contexts& c = Process();
+  return {NlsLanguageName(c.language), NlsTerritoryName(c.language), NlsCharsetName(c.language),
+          NlsSortName(c.language), c.problems.c_str()};
 }
 
 void DromCoreUtility::WithdrawDateContext(bool withdrawn) { g_dateContextWithdrawn = withdrawn; }

@@ -26,8 +26,17 @@ void DefaultTrace(const char* text) {
   }
 }
 
+// Before InitializeCoreAndNls (which makes the first DromCoreUtility), an assertion almost
+// always means the application has not called it: the line says what to call.
 void DefaultAssert(const char* file, int line) {
-  std::fprintf(stderr, "%s(%d): assertion failed\n", file, line);
+  if (DromCoreUtility::ConstructionCount() == 0) {
+    std::fprintf(stderr,
+                 "%s(%d): assertion failed: call QuorString::InitializeCoreAndNls() before "
+                 "using the library\n",
+                 file, line);
+  } else {
+    std::fprintf(stderr, "%s(%d): assertion failed\n", file, line);
+  }
 }
 
 std::atomic<DromTraceSink> g_traceSink{DefaultTrace};

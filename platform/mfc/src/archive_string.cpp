@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <new>
+#include <string>
 
 #include <quor/mfc/archive.h>
 #include <quor/mfc/exception.h>
+
+#include "text_conversion_internal.h"
 
 namespace {
 
@@ -60,23 +64,22 @@ void ReadBytes(CArchive& ar, std::size_t bytes, CString& out) {
   }
 }
 
-// UTF-16 units, low byte first, to bytes: a character below 0x100 as the byte of that
-// value, any other (a surrogate pair counting as one) as '?'.
-CString FromUtf16(const CString& units) {
-  const auto* in = reinterpret_cast<const unsigned char*>(units.GetString());
-  const std::size_t count = static_cast<std::size_t>(units.GetLength()) / 2;
-  CString out;
-  char* p = out.GetBuffer(static_cast<int>(count));
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const unsigned unit = in[2 * i] | (in[2 * i + 1] << 8);
-    const bool pair =
-        unit >= 0xD800 && unit < 0xDC00 && i + 1 < count && (in[2 * i + 3] & 0xFC) == 0xDC;
-    if (pair) ++i;
-    p[n++] = unit < 0x100 ? static_cast<char>(unit) : '?';
+// UTF-16 units, low byte first, to bytes of the client's set.
+CString FromUtf16(const CString& record) {
+  const auto* in = reinterpret_cast<const unsigned char*>(record.GetString());
+  std::string bytes;
+  try {
+    std::u16string units(static_cast<std::size_t>(record.GetLength()) / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      units[i] = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+    }
+    bytes = AfxUtf16ToBytes(units);
+  } catch (const std::bad_alloc&) {
+    AfxThrowMemoryException();
   }
-  out.ReleaseBuffer(static_cast<int>(n));
-  return out;
+  // A set may take three bytes for a unit: more than a CString holds is more than memory.
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) AfxThrowMemoryException();
+  return CString(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
 
 #include <quor/mfc/cstring.h>
 #include <quor/mfc/exception.h>
+
+#include "text_conversion_internal.h"
 
 namespace {
 
@@ -16,18 +21,21 @@ char* Block(BSTR text) { return reinterpret_cast<char*>(text) - kPrefixBytes; }
 
 }  // namespace
 
-// The library has no character-set converter at this level, so each byte becomes the
-// character of the same value (Latin-1); a stored NUL stays a 0x0000 unit.
 BSTR CString::AllocSysString() const {
-  const auto units = static_cast<std::size_t>(GetLength());
-  const std::uint32_t bytes = static_cast<std::uint32_t>(units * sizeof(OLECHAR));
+  std::u16string units;
+  try {
+    units = AfxBytesToUtf16(std::string_view(m_pchData, static_cast<std::size_t>(GetLength())));
+  } catch (const std::bad_alloc&) {
+    AfxThrowMemoryException();
+  }
+  // No set gives more units than bytes, so the byte count of the units fits the prefix.
+  const std::uint32_t bytes = static_cast<std::uint32_t>(units.size() * sizeof(OLECHAR));
   void* raw = std::malloc(kPrefixBytes + bytes + sizeof(OLECHAR));
   if (raw == nullptr) AfxThrowMemoryException();
   std::memcpy(raw, &bytes, kPrefixBytes);
   BSTR text = reinterpret_cast<BSTR>(static_cast<char*>(raw) + kPrefixBytes);
-  const auto* source = reinterpret_cast<const unsigned char*>(m_pchData);
-  for (std::size_t i = 0; i < units; ++i) text[i] = source[i];
-  text[units] = 0;
+  for (std::size_t i = 0; i < units.size(); ++i) text[i] = units[i];
+  text[units.size()] = 0;
   return text;
 }
 

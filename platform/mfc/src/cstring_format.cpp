@@ -6,32 +6,10 @@
 #include <utility>
 
 #include <quor/mfc/cstring.h>
-
-namespace {
-
-// True when a conversion of the format is %n in any of the spellings the C library reads:
-// flags, width, precision, a positional index and length modifiers (including C23's wN and
-// wfN) may stand between the '%' and the 'n'.
-bool WritesThroughArgument(const char* format) {
-  const char* p = std::strchr(format, '%');
-  while (p != nullptr) {
-    ++p;
-    p += std::strspn(p, "0123456789$*.-+ #'IhlLqjzZtw");
-    if (*p == 'f' && p[-1] == 'w') {
-      ++p;
-      p += std::strspn(p, "0123456789");
-    }
-    if (*p == 'n') return true;
-    if (*p == '\0') return false;
-    p = std::strchr(p + 1, '%');
-  }
-  return false;
-}
-
-}  // namespace
+#include <quor/printf/printf_scan.h>
 
 void CString::FormatV(LPCTSTR format, std::va_list args) {
-  if (format == nullptr || WritesThroughArgument(format)) {
+  if (format == nullptr || PrintfWritesMemory(format)) {
     Empty();
     return;
   }

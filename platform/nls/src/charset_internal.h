@@ -50,6 +50,7 @@ extern const CharsetKind kCesu8Kind;       // UTF8: up to 3 bytes, surrogate hal
 extern const CharsetKind kDoubleByteKind;  // lead byte + trail byte, from the set's tables
 extern const CharsetKind kEucJpKind;       // EUC-JP: 2 bytes, SS2 + 1, SS3 + 2
 extern const CharsetKind kGb18030Kind;     // GB18030: 2 bytes, or 4 with digit bytes 2 and 4
+extern const CharsetKind kEucTwKind;       // EUC-TW: 2 bytes, or SS2 + plane + 2
 
 // Inclusive byte range.
 struct ByteRange {

@@ -29,13 +29,42 @@ constexpr CharsetDef SingleByte(const char* name, const char* icu) {
   return {name, icu, &kSingleByteKind};
 }
 
-// The first entry is the default set.
+// The sets a language may name; the first entry is the default set.
+//
+// Adding a set:
+// 1. A row below: Oracle's name, the ICU converter by its canonical name (what ucnv_getName
+//    gives back for it, the first name `uconv -l` lists; aliases such as "Shift_JIS" or
+//    "TIS-620" name several converters), and the kind of its byte structure:
+//    - SingleByte(...) when every byte is a character;
+//    - DoubleByte(...) with the lead and trail ranges (ucnv_getStarters gives the leads, a
+//      probe of every two bytes the trails) when a character is one byte or a lead + a trail;
+//    - a kind of its own otherwise (longer forms, shift bytes): a charset_<family>.cpp with
+//      its length and lead length and WalkWith/SpanWith for the walks, declared in
+//      charset_internal.h, as EUC-JP, GB18030 and EUC-TW have.
+//    The set must be ASCII-based, without shift states.
+// 2. Tests: the name in AllCharsets (tests/nls/nls_test_util.cpp), which runs the checks of
+//    every set on it (lead bytes and counts against the converter, cursors, ASCII both ways,
+//    case and classes); a ConvertCase (tests/nls/charset_test.cpp) with a few of its
+//    characters and their bytes; a kind of its own also gets its sequences in
+//    tests/nls/count_test.cpp.
+// 3. A line in docs/character-sets.md.
 const CharsetDef kCharsets[] = {
     {"AL32UTF8", "UTF-8", &kUtf8Kind},
     {"UTF8", "CESU-8", &kCesu8Kind},
     SingleByte("US7ASCII", "US-ASCII"),
     SingleByte("WE8ISO8859P1", "ISO-8859-1"),
     SingleByte("WE8ISO8859P15", "ibm-923_P100-1998"),
+    SingleByte("WE8ISO8859P9", "ibm-920_P100-1995"),
+    SingleByte("EE8ISO8859P2", "ibm-912_P100-1995"),
+    SingleByte("SE8ISO8859P3", "ibm-913_P100-2000"),
+    SingleByte("NEE8ISO8859P4", "ibm-914_P100-1995"),
+    SingleByte("CL8ISO8859P5", "ibm-915_P100-1995"),
+    SingleByte("AR8ISO8859P6", "ibm-1089_P100-1995"),
+    SingleByte("EL8ISO8859P7", "ibm-9005_X110-2007"),
+    SingleByte("IW8ISO8859P8", "ibm-5012_P100-1999"),
+    SingleByte("NE8ISO8859P10", "iso-8859_10-1998"),
+    SingleByte("BLT8ISO8859P13", "ibm-921_P100-1995"),
+    SingleByte("CEL8ISO8859P14", "iso-8859_14-1998"),
     SingleByte("WE8MSWIN1252", "ibm-5348_P100-1997"),
     SingleByte("EE8MSWIN1250", "ibm-5346_P100-1998"),
     SingleByte("CL8MSWIN1251", "ibm-5347_P100-1998"),
@@ -46,6 +75,7 @@ const CharsetDef kCharsets[] = {
     SingleByte("BLT8MSWIN1257", "ibm-9449_P100-2002"),
     SingleByte("VN8MSWIN1258", "ibm-5354_P100-1998"),
     SingleByte("CL8KOI8R", "ibm-878_P100-1996"),
+    SingleByte("CL8KOI8U", "ibm-1168_P100-2002"),
     SingleByte("TH8TISASCII", "windows-874-2000"),
     DoubleByte("JA16SJIS", "ibm-943_P130-1999", kSjisLeads, kSjisTrails),
     DoubleByte("JA16SJISTILDE", "ibm-943_P15A-2003", kSjisLeads, kSjisTrails),
@@ -56,6 +86,7 @@ const CharsetDef kCharsets[] = {
     DoubleByte("ZHT16BIG5", "windows-950-2000", kBig5Leads, kBig5Trails),
     DoubleByte("ZHT16MSWIN950", "windows-950-2000", kBig5Leads, kBig5Trails),
     DoubleByte("ZHT16HKSCS", "ibm-5471_P100-2006", kBig5Leads, kBig5Trails),
+    {"ZHT32EUC", "euc-tw-2014", &kEucTwKind},
     DoubleByte("KO16MSWIN949", "windows-949-2000", kUhcLeads, kUhcTrails),
     DoubleByte("KO16KSC5601", "ibm-970_P110_P110-2006_U2", kEucKrLeads, kEucKrTrails),
 };

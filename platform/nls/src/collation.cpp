@@ -102,9 +102,8 @@ const UCollator* OpenCollator(const std::string& locale, UColAttributeValue stre
 }
 
 struct Collation {
-  // Null: byte order, of the lower-cased texts when caseless.
+  // Null: byte order (of the lower-cased texts when the sort ignores case).
   const UCollator* exact = nullptr;
-  const UCollator* noCase = nullptr;
   bool exactIsBlind = false;  // the sort itself ignores case (or accents and case)
   bool utf8 = false;          // the set's texts go to the collator as they are
 };
@@ -143,11 +142,10 @@ const Collation& CollationFor(const lxhnd* h) {
     c.utf8 = std::string_view(NlsCharsetName(h)) == "AL32UTF8";
     if (blind == Blind::kAccentsAndCase) {
       const std::string locale = sort == "BINARY" ? "" : LocaleOfSort(sort, h);
-      c.exact = c.noCase = reg.Collator(locale, UCOL_PRIMARY);
+      c.exact = reg.Collator(locale, UCOL_PRIMARY);
     } else if (sort != "BINARY") {
       const std::string locale = LocaleOfSort(sort, h);
       c.exact = reg.Collator(locale, blind == Blind::kCase ? UCOL_SECONDARY : UCOL_TERTIARY);
-      c.noCase = reg.Collator(locale, UCOL_SECONDARY);
     }
   }
   recentHandle = h;
@@ -217,11 +215,18 @@ int NlsCompareBounded(const char* a, std::size_t na, const char* b, std::size_t 
   return r != 0 || c.exactIsBlind ? r : ByteOrder(ta, tb);
 }
 
+// Case is the only difference left out: the texts are compared in lower case, so they are
+// equal exactly when NlsToLower makes the same bytes of both. The collator only orders them;
+// what it cannot tell apart beyond case (full-width forms, ligatures, superscripts, ignorable
+// characters, ß and ss) still differs in the lower-cased bytes.
 int NlsCompareNoCase(const char* a, std::size_t na, const char* b, std::size_t nb, const lxhnd* h,
                      lxglo* g) {
   const std::string_view ta = Text(a, na);
   const std::string_view tb = Text(b, nb);
+  if (ta == tb) return 0;
+  const std::string la = Lowered(ta, h, g);
+  const std::string lb = Lowered(tb, h, g);
   const Collation& c = CollationFor(h);
-  if (c.noCase == nullptr) return ByteOrder(Lowered(ta, h, g), Lowered(tb, h, g));
-  return Collate(c, c.noCase, ta, tb, h);
+  const int r = c.exact == nullptr ? 0 : Collate(c, c.exact, la, lb, h);
+  return r != 0 ? r : ByteOrder(la, lb);
 }

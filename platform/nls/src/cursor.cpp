@@ -60,10 +60,9 @@ std::size_t NlsCursorCharLength(const NlsCursor* c) { return CharLengthAt(c, c->
 
 bool NlsCursorIsSingleByte(const NlsCursor* c) { return CharLengthAt(c, c->pos) == 1; }
 
-void NlsCursorNext(NlsCursor* c, lxglo*) {
-  const std::size_t len = CharLengthAt(c, c->pos);
-  c->pos += len != 0 ? len : 1;
-}
+// At the NUL or the limit the cursor stays: a move past either would leave it on bytes that
+// are not the text's, which the next look would read.
+void NlsCursorNext(NlsCursor* c, lxglo*) { c->pos += CharLengthAt(c, c->pos); }
 
 void NlsCursorSkip(NlsCursor* c, std::size_t n, lxglo* g) {
   if (!AdvanceChars(c, c->pos, n, &c->pos)) SetLimitError(g);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // Resolving NLS_LANG (LANGUAGE_TERRITORY.CHARSET) and NLS_SORT to a language handle. Names may
 // hold blanks ("SIMPLIFIED CHINESE"), so only '_' and '.' separate the parts. A bad part is
-// reported once on standard error and replaced by its default; loading never fails.
+// described in the caller's report and replaced by its default; loading never fails and
+// writes nothing: what to do with the report is the caller's choice.
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -32,16 +32,22 @@ std::string Printable(std::string_view value) {
   return out;
 }
 
+// Appends one line to report (when there is one) naming the bad part, the names that would
+// have been accepted and the default taken instead.
 template <typename NameAt>
-void Report(const char* what, std::string_view bad, std::size_t count, NameAt nameAt,
-            const char* fallback) {
-  std::string known;
+void Report(std::string* report, const char* what, std::string_view bad, std::size_t count,
+            NameAt nameAt, const char* fallback) {
+  if (report == nullptr) return;
+  *report += "unknown ";
+  *report += what;
+  *report += " \"" + Printable(bad) + "\" (known: ";
   for (std::size_t i = 0; i < count; ++i) {
-    if (i) known += ", ";
-    known += nameAt(i);
+    if (i) *report += ", ";
+    *report += nameAt(i);
   }
-  std::fprintf(stderr, "quor: unknown %s \"%s\" (known: %s); using %s\n", what,
-               Printable(bad).c_str(), known.c_str(), fallback);
+  *report += "); using ";
+  *report += fallback;
+  *report += "\n";
 }
 
 struct Parts {
@@ -60,39 +66,40 @@ Parts Split(const char* nlsLang) {
   return p;
 }
 
-const LanguageDef& ResolveLanguage(const std::string& name) {
+const LanguageDef& ResolveLanguage(const std::string& name, std::string* report) {
   if (name.empty()) return LanguageAt(0);
   if (const LanguageDef* l = FindLanguage(name)) return *l;
   Report(
-      "NLS_LANG language", name, LanguageCount(), [](std::size_t i) { return LanguageAt(i).name; },
-      LanguageAt(0).name);
+      report, "NLS_LANG language", name, LanguageCount(),
+      [](std::size_t i) { return LanguageAt(i).name; }, LanguageAt(0).name);
   return LanguageAt(0);
 }
 
-const TerritoryDef& ResolveTerritory(const std::string& name, const LanguageDef& language) {
+const TerritoryDef& ResolveTerritory(const std::string& name, const LanguageDef& language,
+                                     std::string* report) {
   const TerritoryDef* usual = FindTerritory(language.territory);
   if (name.empty()) return *usual;
   if (const TerritoryDef* t = FindTerritory(name)) return *t;
   Report(
-      "NLS_LANG territory", name, TerritoryCount(),
+      report, "NLS_LANG territory", name, TerritoryCount(),
       [](std::size_t i) { return TerritoryAt(i).name; }, usual->name);
   return *usual;
 }
 
-const CharsetDef& ResolveCharset(const std::string& name) {
+const CharsetDef& ResolveCharset(const std::string& name, std::string* report) {
   if (name.empty()) return CharsetDefAt(0);
   if (const CharsetDef* c = FindCharset(name)) return *c;
   Report(
-      "NLS_LANG character set", name, CharsetCount(),
+      report, "NLS_LANG character set", name, CharsetCount(),
       [](std::size_t i) { return CharsetDefAt(i).name; }, CharsetDefAt(0).name);
   return CharsetDefAt(0);
 }
 
-std::string ResolveSort(const LanguageDef& language) {
+std::string ResolveSort(const LanguageDef& language, std::string* report) {
   const std::string name = Normalized(std::getenv("NLS_SORT") ? std::getenv("NLS_SORT") : "");
   if (name.empty()) return language.defaultSort;
   if (IsKnownSort(name)) return name;
-  Report("NLS_SORT", name, SortCount(), SortAt, language.defaultSort);
+  Report(report, "NLS_SORT", name, SortCount(), SortAt, language.defaultSort);
   return language.defaultSort;
 }
 
@@ -105,12 +112,12 @@ thread_local int t_errorWord = 0;
 
 }  // namespace
 
-lxhnd* NlsLoadLanguage(const char* nlsLang) {
+lxhnd* NlsLoadLanguage(const char* nlsLang, std::string* report) {
   const Parts parts = Split(nlsLang);
-  const LanguageDef& language = ResolveLanguage(parts.language);
-  const TerritoryDef& territory = ResolveTerritory(parts.territory, language);
-  const CharsetDef& charset = ResolveCharset(parts.charset);
-  std::string sort = ResolveSort(language);
+  const LanguageDef& language = ResolveLanguage(parts.language, report);
+  const TerritoryDef& territory = ResolveTerritory(parts.territory, language, report);
+  const CharsetDef& charset = ResolveCharset(parts.charset, report);
+  std::string sort = ResolveSort(language, report);
 
   // Handles are shared (loading the same language twice gives the same handle) and never
   // destroyed, not even by static destruction at exit, when other code may still use them.
@@ -146,5 +153,9 @@ const char* NlsCharsetName(const lxhnd* h) { return h->charset->def->name; }
 const char* NlsSortName(const lxhnd* h) { return h->sort.c_str(); }
 const char* NlsMessageLanguage(const lxhnd* h) { return h->language->messageAbbrev; }
 const char* NlsIcuLocale(const lxhnd* h) { return h->icuLocale.c_str(); }
+
+const char* NlsKnownLanguage(std::size_t i) {
+  return i < quornls::LanguageCount() ? quornls::LanguageAt(i).name : nullptr;
+}
 
 int& NlsErrorWord(lxglo*) { return t_errorWord; }

@@ -16,21 +16,27 @@
 namespace quornls {
 namespace {
 
-// Counts the bytes the converter could not map, and writes '?' for each such sequence.
-void ToQuestionMark(const void* context, UConverterToUnicodeArgs* args, const char*, int32_t,
-                    UConverterCallbackReason reason, UErrorCode* err) {
+// What a conversion met that it could not map: the count, and the unit written instead of
+// each such byte sequence (the other way, the set's bytes get '?').
+struct Failures {
+  std::size_t count = 0;
+  UChar substitute = u'?';
+};
+
+void ToSubstitute(const void* context, UConverterToUnicodeArgs* args, const char*, int32_t,
+                  UConverterCallbackReason reason, UErrorCode* err) {
   if (reason > UCNV_IRREGULAR) return;
   *err = U_ZERO_ERROR;
-  ++*static_cast<std::size_t*>(const_cast<void*>(context));
-  static const UChar kQuestion = u'?';
-  ucnv_cbToUWriteUChars(args, &kQuestion, 1, 0, err);
+  auto* failures = static_cast<Failures*>(const_cast<void*>(context));
+  ++failures->count;
+  ucnv_cbToUWriteUChars(args, &failures->substitute, 1, 0, err);
 }
 
 void FromQuestionMark(const void* context, UConverterFromUnicodeArgs* args, const UChar*, int32_t,
                       UChar32, UConverterCallbackReason reason, UErrorCode* err) {
   if (reason > UCNV_IRREGULAR) return;
   *err = U_ZERO_ERROR;
-  ++*static_cast<std::size_t*>(const_cast<void*>(context));
+  ++static_cast<Failures*>(const_cast<void*>(context))->count;
   ucnv_cbFromUWriteBytes(args, "?", 1, 0, err);
 }
 
@@ -40,7 +46,7 @@ struct ConverterClose {
 using ConverterPtr = std::unique_ptr<UConverter, ConverterClose>;
 
 // The calling thread's converter for cs, reset, its callbacks counting into *failures.
-UConverter* Converter(const Charset& cs, std::size_t* failures) {
+UConverter* Converter(const Charset& cs, Failures* failures) {
   thread_local std::vector<ConverterPtr> converters;
   if (converters.size() < CharsetCount()) converters.resize(CharsetCount());
   ConverterPtr& slot = converters[cs.index];
@@ -50,18 +56,18 @@ UConverter* Converter(const Charset& cs, std::size_t* failures) {
   if (c == nullptr) return nullptr;
   ucnv_reset(c);
   err = U_ZERO_ERROR;
-  ucnv_setToUCallBack(c, ToQuestionMark, failures, nullptr, nullptr, &err);
+  ucnv_setToUCallBack(c, ToSubstitute, failures, nullptr, nullptr, &err);
   ucnv_setFromUCallBack(c, FromQuestionMark, failures, nullptr, nullptr, &err);
   return c;
 }
 
 // Decodes bytes to UTF-16, ASCII bytes standing alone kept as ASCII.
-std::u16string ToUtf16(const Charset& cs, std::string_view bytes, std::size_t* failures) {
+std::u16string ToUtf16(const Charset& cs, std::string_view bytes, Failures* failures) {
   std::u16string out;
   UConverter* conv = Converter(cs, failures);
   if (conv == nullptr) {
-    for (unsigned char b : bytes) out.push_back(b < 0x80 ? b : u'?');
-    *failures += bytes.size();
+    for (unsigned char b : bytes) out.push_back(b < 0x80 ? b : failures->substitute);
+    failures->count += bytes.size();
     return out;
   }
   constexpr std::size_t kChunk = 4096;
@@ -98,8 +104,7 @@ void AppendUtf8(std::string& out, UChar32 cp) {
 
 // Encodes one run of non-ASCII UTF-16 text; a character the converter would write as a single
 // ASCII byte is not really held by the set and becomes '?'.
-void EncodeRun(UConverter* conv, const std::u16string& run, std::string& out,
-               std::size_t* failures) {
+void EncodeRun(UConverter* conv, const std::u16string& run, std::string& out, Failures* failures) {
   std::vector<char> buf(run.size() * 4 + 16);
   std::vector<int32_t> offsets(buf.size());
   const UChar* src = reinterpret_cast<const UChar*>(run.data());
@@ -113,20 +118,55 @@ void EncodeRun(UConverter* conv, const std::u16string& run, std::string& out,
         (i == 0 || offsets[i - 1] != offsets[i]) && (i + 1 == n || offsets[i + 1] != offsets[i]);
     if (alone && static_cast<unsigned char>(buf[i]) < 0x80 && buf[i] != '?') {
       out.push_back('?');
-      ++*failures;
+      ++failures->count;
     } else {
       out.push_back(buf[i]);
     }
   }
 }
 
+// Encodes the code points next() gives (-1 for malformed input, -2 at the end) into the
+// set: ASCII as it is, the others through the converter in runs, malformed input as '?'.
+template <class Next>
+bool Encode(const Charset& cs, Next next, std::string& out) {
+  out.clear();
+  Failures failures;
+  UConverter* conv = Converter(cs, &failures);
+  std::u16string run;
+  auto flush = [&] {
+    if (run.empty()) return;
+    if (conv == nullptr) {
+      out.append(run.size(), '?');
+      ++failures.count;
+    } else {
+      EncodeRun(conv, run, out, &failures);
+    }
+    run.clear();
+  };
+  for (UChar32 cp; (cp = next()) != -2;) {
+    if (cp >= 0 && cp < 0x80) {
+      flush();
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0) {
+      flush();
+      out.push_back('?');
+      ++failures.count;
+    } else {
+      run.append(1, U16_LENGTH(cp) == 1 ? static_cast<char16_t>(cp) : U16_LEAD(cp));
+      if (U16_LENGTH(cp) == 2) run.push_back(U16_TRAIL(cp));
+    }
+  }
+  flush();
+  return failures.count == 0;
+}
+
 }  // namespace
 
 std::int32_t DecodeChar(const Charset& cs, const unsigned char* p, std::size_t len) {
-  std::size_t failures = 0;
+  Failures failures;
   const std::u16string u =
       ToUtf16(cs, std::string_view(reinterpret_cast<const char*>(p), len), &failures);
-  if (failures != 0 || u.empty()) return -1;
+  if (failures.count != 0 || u.empty()) return -1;
   std::size_t i = 0;
   UChar32 cp;
   U16_NEXT(u.data(), i, u.size(), cp);
@@ -141,7 +181,7 @@ std::uint16_t UnicodeClasses(std::int32_t cp) {
 }
 
 std::string ToUtf8(const Charset& cs, std::string_view bytes) {
-  std::size_t failures = 0;
+  Failures failures;
   const std::u16string u = ToUtf16(cs, bytes, &failures);
   std::string out;
   out.reserve(u.size());
@@ -155,39 +195,37 @@ std::string ToUtf8(const Charset& cs, std::string_view bytes) {
 }
 
 bool FromUtf8(const Charset& cs, std::string_view utf8, std::string& out) {
-  out.clear();
-  std::size_t failures = 0;
-  UConverter* conv = Converter(cs, &failures);
-  std::u16string run;
-  auto flush = [&] {
-    if (run.empty()) return;
-    if (conv == nullptr) {
-      out.append(run.size(), '?');
-      ++failures;
-    } else {
-      EncodeRun(conv, run, out, &failures);
-    }
-    run.clear();
-  };
   const auto* s = reinterpret_cast<const uint8_t*>(utf8.data());
   const std::int64_t n = static_cast<std::int64_t>(utf8.size());
-  for (std::int64_t i = 0; i < n;) {
-    UChar32 cp;
-    U8_NEXT(s, i, n, cp);
-    if (cp >= 0 && cp < 0x80) {
-      flush();
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0) {
-      flush();
-      out.push_back('?');
-      ++failures;
-    } else {
-      run.append(1, U16_LENGTH(cp) == 1 ? static_cast<char16_t>(cp) : U16_LEAD(cp));
-      if (U16_LENGTH(cp) == 2) run.push_back(U16_TRAIL(cp));
-    }
-  }
-  flush();
-  return failures == 0;
+  std::int64_t i = 0;
+  return Encode(
+      cs,
+      [&]() -> UChar32 {
+        if (i == n) return -2;
+        UChar32 cp;
+        U8_NEXT(s, i, n, cp);
+        return cp < 0 ? -1 : cp;
+      },
+      out);
+}
+
+std::u16string ToUtf16(const Charset& cs, std::string_view bytes) {
+  Failures failures;
+  failures.substitute = u'\xFFFD';
+  return ToUtf16(cs, bytes, &failures);
+}
+
+bool FromUtf16(const Charset& cs, std::u16string_view units, std::string& out) {
+  std::size_t i = 0;
+  return Encode(
+      cs,
+      [&]() -> UChar32 {
+        if (i == units.size()) return -2;
+        UChar32 cp;
+        U16_NEXT(units.data(), i, units.size(), cp);
+        return U_IS_SURROGATE(cp) ? -1 : cp;
+      },
+      out);
 }
 
 }  // namespace quornls
@@ -198,4 +236,12 @@ std::string NlsToUtf8(const lxhnd* h, std::string_view bytes) {
 
 bool NlsFromUtf8(const lxhnd* h, std::string_view utf8, std::string& out) {
   return quornls::FromUtf8(quornls::CharsetOf(h), utf8, out);
+}
+
+std::u16string NlsToUtf16(const lxhnd* h, std::string_view bytes) {
+  return quornls::ToUtf16(quornls::CharsetOf(h), bytes);
+}
+
+bool NlsFromUtf16(const lxhnd* h, std::u16string_view units, std::string& out) {
+  return quornls::FromUtf16(quornls::CharsetOf(h), units, out);
 }

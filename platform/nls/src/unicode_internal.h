@@ -22,5 +22,7 @@ std::uint16_t UnicodeClasses(std::int32_t cp);
 
 std::string ToUtf8(const Charset& cs, std::string_view bytes);
 bool FromUtf8(const Charset& cs, std::string_view utf8, std::string& out);
+std::u16string ToUtf16(const Charset& cs, std::string_view bytes);
+bool FromUtf16(const Charset& cs, std::u16string_view units, std::string& out);
 
 }  // namespace quornls

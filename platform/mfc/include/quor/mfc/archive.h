@@ -83,7 +83,7 @@ class CArchive {
 
 // A CString record: its stored length in 1, 3 or 7 bytes (below 255; FF and a WORD up to
 // 0xFFFD; FF FFFF and a DWORD), then its bytes. Loading also reads the UTF-16 records of
-// Unicode builds (marker FF FEFF), taking each character below 0x100 as the byte of that
-// value (Latin-1) and any other as '?'.
+// Unicode builds (marker FF FEFF), converted to bytes through the installed text conversion
+// (quor/mfc/text_conversion.h). Storing always writes the bytes as they are.
 CArchive& operator<<(CArchive& ar, const CString& s);
 CArchive& operator>>(CArchive& ar, CString& s);

@@ -126,8 +126,9 @@ class CString {
   // marks is freed and null returned.
   const void* KeepMarks(void* marks) const;
 
-  // A new OLE string holding the text, each byte taken as the Latin-1 character of that
-  // value; the caller frees it with SysFreeString.
+  // A new OLE string holding the text (all its bytes, NULs included) converted to UTF-16
+  // through the installed text conversion (quor/mfc/text_conversion.h); the caller frees it
+  // with SysFreeString.
   BSTR AllocSysString() const;
 
   // printf formatting of any length. A format that would write through an argument (%n)

@@ -15,13 +15,17 @@ struct lxhnd;  // language handle: language, territory, character set, sort
 struct lxglo;  // global context: error word, class table
 
 inline constexpr std::size_t kNlsNoLimit = static_cast<std::size_t>(-1);
+// No character of any set is longer (UTF-8 and GB18030 have four-byte characters).
+inline constexpr std::size_t kNlsMaxCharBytes = 4;
 
 // ---- Language handle and global context --------------------------------------------------
 
 // Parses an NLS_LANG value (LANGUAGE_TERRITORY.CHARSET, parts optional; null or empty: the
-// default AMERICAN_AMERICA.AL32UTF8). An unknown part is reported on standard error with the
-// known names and replaced by its default. The handle lives until the process ends.
-lxhnd* NlsLoadLanguage(const char* nlsLang);
+// default AMERICAN_AMERICA.AL32UTF8) and the NLS_SORT setting. An unknown part is replaced by
+// its default and, when report is given, described there in one line (ending in '\n') naming
+// the part, the known names and the default; nothing is written anywhere. The handle lives
+// until the process ends.
+lxhnd* NlsLoadLanguage(const char* nlsLang, std::string* report = nullptr);
 // A global context for H; lives until the process ends.
 lxglo* NlsCreateGlobal(lxhnd* h);
 
@@ -35,6 +39,8 @@ const char* NlsCharsetName(const lxhnd* h);      // "AL32UTF8"
 const char* NlsSortName(const lxhnd* h);         // "BINARY", "GERMAN", "XTURKISH", ...
 const char* NlsMessageLanguage(const lxhnd* h);  // message-file abbreviation: "us", "d", "ja"
 const char* NlsIcuLocale(const lxhnd* h);        // "en_US", "de_DE", ...
+// The i-th language NLS_LANG may name ("AMERICAN", "GERMAN", ...), null past the last one.
+const char* NlsKnownLanguage(std::size_t i);
 
 // The error word of G: 0 none, kNlsErrLimit a cursor would pass its byte limit. Kept per
 // thread, so that threads working on their own strings never see each other's errors.
@@ -54,6 +60,14 @@ const std::uint16_t* NlsClassTable(const lxglo* g);
 // '?' on the way out; from-Unicode conversion reports whether everything was representable.
 std::string NlsToUtf8(const lxhnd* h, std::string_view bytes);
 bool NlsFromUtf8(const lxhnd* h, std::string_view utf8, std::string& out);
+// The same with UTF-16, for OLE strings and Unicode archive records: all the bytes or units
+// are converted, NULs included; bytes that are no character of the set become U+FFFD, and
+// characters the set lacks (unpaired surrogates too) '?'.
+std::u16string NlsToUtf16(const lxhnd* h, std::string_view bytes);
+bool NlsFromUtf16(const lxhnd* h, std::u16string_view units, std::string& out);
+// Makes the MFC layer's UTF-16 conversions (AllocSysString, loading Unicode CString records)
+// go through H's character set from now on, on every thread.
+void NlsInstallTextConversion(const lxhnd* h);
 
 // ---- Character cursor ---------------------------------------------------------------------
 
@@ -72,7 +86,7 @@ void NlsCursorOpen(const void* text, std::size_t limit, NlsCursor* c, const lxhn
 std::size_t NlsCursorCharLength(const NlsCursor* c);
 // True when the character under the cursor is one byte (not the NUL, not past the limit).
 bool NlsCursorIsSingleByte(const NlsCursor* c);
-// One character on; at the NUL or the limit a plain move by one byte.
+// One character on; at the NUL or the limit the cursor stays where it is.
 void NlsCursorNext(NlsCursor* c, lxglo* g);
 // n characters on; a move that would pass the limit sets the error word to kNlsErrLimit and
 // leaves the cursor where it was.

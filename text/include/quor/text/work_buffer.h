@@ -8,7 +8,7 @@
 
 #include <quor/mfc/afx.h>
 
-#include "../module/core_block.h"
+#include <quor/text/core_block.h>
 
 // A null block from the allocator raises MFC's memory exception.
 inline QuorCoreBlock QuorWorkBuffer(std::size_t bytes) {
@@ -17,8 +17,9 @@ inline QuorCoreBlock QuorWorkBuffer(std::size_t bytes) {
   return block;
 }
 
-// The byte count to hand to CString::GetBuffer for a result of `bytes` bytes. CString counts
-// in int, so a result it cannot hold is reported as memory exhaustion rather than wrapped.
+// The byte count to hand to CString for a result of `bytes` bytes: every count the class
+// layer gives CString passes here. CString counts in int, so a result it cannot hold is
+// reported as memory exhaustion rather than wrapped; sums are taken in size_t beforehand.
 inline int QuorBufferLength(std::size_t bytes) {
   if (bytes > static_cast<std::size_t>(INT_MAX)) AfxThrowMemoryException();
   return static_cast<int>(bytes);

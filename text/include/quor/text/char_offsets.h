@@ -15,7 +15,7 @@
 
 #include <quor/mfc/afx.h>
 
-#include "../module/nls_state.h"
+#include <quor/text/nls_state.h>
 
 // Characters are marked every kMarkStride characters along texts of kMarkedBytes bytes or
 // more: four bytes of marks for every kMarkStride characters of text (at most 1/64 of it), so

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "../module/nls_state.h"
+#include <quor/text/nls_state.h>
 
 class QuorCharWalk {
  public:

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "char_walk.h"
+#include <quor/text/char_walk.h>
 
 struct QuorCharRun {
   std::size_t bytes;  // bytes of the run

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "nls_state.h"
+#include <quor/text/nls_state.h>
 
 #include <quor/quorstring.h>
 
@@ -12,6 +12,8 @@ void QuorString::InitializeCoreAndNls() {
   QuorNlsState::language = DromCoreUtility::GetOracleLanguageID();
   QuorNlsState::singleByte = (NlsHandleFlags(QuorNlsState::language) & kNlsSingleByteFlag) != 0;
   QuorNlsState::global = DromCoreUtility::GetGlobalContextPtr();
+  // From now on CString's UTF-16 conversions speak the language's character set.
+  NlsInstallTextConversion(QuorNlsState::language);
 }
 
 CMapStringToPtr* QuorString::GetFacilityList() { return QuorNlsState::facilities; }

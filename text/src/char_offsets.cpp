@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "char_offsets.h"
+#include <quor/text/char_offsets.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
-#include "kept_length.h"
+#include <quor/text/kept_length.h>
 
 namespace {
 
