@@ -19,11 +19,18 @@ int QuorDate::Format(const char* format, QuorString& out) const {
   const std::size_t formatBytes = format != nullptr ? std::strlen(format) : 0;
   const quordate::CompiledBuffer compiled =
       format != nullptr ? quordate::CompiledBuffer(formatBytes) : quordate::CompiledBuffer();
-  if (format != nullptr && compiled.data() == nullptr) return 0;
+  if (format != nullptr) {
+    if (compiled.data() == nullptr) return 0;
+    // The format is read whole before the target is written: it may be the target's text.
+    const int compiledOk =
+        quordate::TrappedCompileOutput(DromCoreUtility::GetJmpContext(), m_dateContext, format,
+                                       formatBytes, compiled.data(), compiled.size());
+    DromCoreUtility::ReleaseJmpContext();
+    if (!compiledOk) return 0;
+  }
   char* buf = out.GetBuffer(kTextBuffer);
-  const int rendered =
-      quordate::TrappedRender(DromCoreUtility::GetJmpContext(), m_dateContext, &m_date, format,
-                              formatBytes, compiled.data(), compiled.size(), buf, kTextBuffer);
+  const int rendered = quordate::TrappedRender(DromCoreUtility::GetJmpContext(), m_dateContext,
+                                               &m_date, compiled.data(), buf, kTextBuffer);
   DromCoreUtility::ReleaseJmpContext();
   out.ReleaseBuffer(-1);
   return rendered;

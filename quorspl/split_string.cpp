@@ -6,6 +6,7 @@
 #include <module/entry.h>
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>
+#include <quor/text/work_buffer.h>
 #include "splitter.h"
 
 QuorSplitString::QuorSplitString() : m_delim(QuorDefaultDelimiters()) {}
@@ -80,14 +81,16 @@ void QuorSplitString::Refresh() const {
   last.Empty();
   m_count = 0;
   const int needed = GetLength() + 2;
-  if (m_capacity < needed) {
-    delete[] m_bounds;
-    m_bounds = nullptr;
-    m_capacity = 0;
-    m_bounds = new int[needed];
-    m_capacity = needed;
-  }
-  m_count = quorspl::Split(*this, m_delim, m_bounds, m_capacity, &m_byteBounds);
+  QuorMfcMemory([&] {
+    if (m_capacity < needed) {
+      delete[] m_bounds;
+      m_bounds = nullptr;
+      m_capacity = 0;
+      m_bounds = new int[needed];
+      m_capacity = needed;
+    }
+    m_count = quorspl::Split(*this, m_delim, m_bounds, m_capacity, &m_byteBounds);
+  });
   last = text;
 }
 

@@ -18,8 +18,7 @@ using CaseMapping = std::size_t (*)(char* dst, std::size_t dstCap, const char* s
                                     std::size_t srcLen, const lxhnd* h, lxglo* g);
 
 void ConvertCase(CString& text, int growthItem, CaseMapping mapping) {
-  lxhnd* h = QuorNlsState::language;
-  lxglo* g = QuorNlsState::global;
+  const auto [h, g] = QuorNlsState::Get();
   const char* src = text;
   const std::size_t bytes = std::strlen(src);
   // The factor is at least 1 by contract; holding to that here keeps the buffer sound even

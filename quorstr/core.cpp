@@ -40,8 +40,7 @@ QuorString::QuorString(const unsigned char* p) : QuorString(reinterpret_cast<con
 QuorString::QuorString(const char* first, const char* second) {
   QUORSTR_REQUIRE_NLS();
   if (first == nullptr && second == nullptr) return;
-  lxhnd* h = QuorNlsState::language;
-  lxglo* g = QuorNlsState::global;
+  const auto [h, g] = QuorNlsState::Get();
   if (first != nullptr && second != nullptr) {
     char* buf = m_text.GetBuffer(QuorBufferLength(ByteLength(first) + ByteLength(second)));
     NlsCopy(buf, first, h, g);
@@ -123,7 +122,8 @@ void Append(CString& target, const char* operand) {
   const bool inside = !before(operand, old) && !before(old + target.GetLength(), operand);
   const std::size_t offset = inside ? static_cast<std::size_t>(operand - old) : 0;
   char* buf = target.GetBuffer(QuorBufferLength(ByteLength(old) + ByteLength(operand)));
-  NlsConcat(buf, inside ? buf + offset : operand, QuorNlsState::language, QuorNlsState::global);
+  const QuorNls& nls = QuorNlsState::Get();
+  NlsConcat(buf, inside ? buf + offset : operand, nls.language, nls.global);
   target.ReleaseBuffer(-1);
 }
 

@@ -28,8 +28,8 @@ void* FacilityHandle(const char* facility) {
   handle = std::calloc(1, kNlsMessageBlockSize);
   if (handle == nullptr) return nullptr;
   int status = 0;
-  NlsMessageOpen(handle, kProduct, facility, 0, QuorNlsState::language, QuorNlsState::global,
-                 &status);
+  const QuorNls& nls = QuorNlsState::Get();
+  NlsMessageOpen(handle, kProduct, facility, 0, nls.language, nls.global, &status);
   if (NlsMessageError(handle) != 0) {
     std::free(handle);
     return nullptr;
@@ -47,8 +47,8 @@ void* FacilityHandle(const char* facility) {
 QuorCoreBlock PlainText(const char* text, std::size_t textLength) {
   QuorCoreBlock buf = QuorCoreAlloc(textLength + 1);
   if (buf == nullptr) return buf;
-  NlsCopyBounded(buf.get(), kNlsNoLimit, text, textLength, QuorNlsState::language,
-                 QuorNlsState::global);
+  const QuorNls& nls = QuorNlsState::Get();
+  NlsCopyBounded(buf.get(), kNlsNoLimit, text, textLength, nls.language, nls.global);
   buf[textLength] = '\0';
   return buf;
 }
@@ -56,8 +56,7 @@ QuorCoreBlock PlainText(const char* text, std::size_t textLength) {
 // facility, "-", the number as the runtime writes it five digits wide, ": ", the text.
 QuorCoreBlock PrefixedText(unsigned number, const char* facility, const char* text,
                            std::size_t textLength) {
-  lxhnd* h = QuorNlsState::language;
-  lxglo* g = QuorNlsState::global;
+  const auto [h, g] = QuorNlsState::Get();
   char digits[kDigitsBufferSize] = {};
   NlsCursor cursor;
   NlsCursorOpen(digits, kDigitsBufferSize, &cursor, h, g, 1);

@@ -16,19 +16,19 @@
 namespace {
 
 bool IsSpaceByte(unsigned char byte) {
-  return (NlsClassTable(QuorNlsState::global)[byte] & kNlsSpace) != 0;
+  return (NlsClassTable(QuorNlsState::Get().global)[byte] & kNlsSpace) != 0;
 }
 
 // A character of one byte is looked up in the class table, as in a single-byte set; the NLS
 // runtime is asked about the others.
 bool IsSpaceChar(QuorCharWalk& w) {
   if (w.Bytes() == 1) return IsSpaceByte(w.FirstByte());
-  return NlsIsSpace(w.Cursor(), QuorNlsState::global) != 0;
+  return NlsIsSpace(w.Cursor(), QuorNlsState::Get().global) != 0;
 }
 
 // Byte offset of the first character that is no white space (the length when there is none).
 std::size_t LeadingSpaceBytes(const char* text, std::size_t bytes) {
-  if (QuorNlsState::SingleByte()) {
+  if (QuorNlsState::Get().SingleByte()) {
     std::size_t i = 0;
     while (i < bytes && IsSpaceByte(static_cast<unsigned char>(text[i]))) ++i;
     return i;
@@ -46,7 +46,7 @@ std::size_t LeadingSpaceBytes(const char* text, std::size_t bytes) {
 // than that needs a walk from the start, which asks every character.
 std::size_t TrailingSpaceStart(const CString& held, std::size_t bytes) {
   const char* text = held;
-  if (QuorNlsState::SingleByte()) {
+  if (QuorNlsState::Get().SingleByte()) {
     std::size_t i = bytes;
     while (i > 0 && IsSpaceByte(static_cast<unsigned char>(text[i - 1]))) --i;
     return i;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // QuorSplitString: a QuorString seen as words separated by runs of delimiter characters.
+// Failures and arguments that alias the target follow QuorString's rules (quorstring.h): a
+// word, delimiter set or replacement may be the object itself or its own text.
 #pragma once
 
 /// @file

@@ -1,6 +1,21 @@
 // SPDX-License-Identifier: Apache-2.0
 // QuorString: a string that counts, cuts, searches, compares and edits characters, not bytes,
 // in the character set of the process's NLS language.
+//
+// Failures, the same for every class of the library:
+// - Memory exhaustion raises MFC's memory exception, a CMemoryException* (catch it as a
+//   pointer and call Delete()); std::bad_alloc never leaves the library. A result that would
+//   pass INT_MAX bytes, the most a CString holds, is memory exhaustion too. The operation that
+//   raises it leaves its target (the string it changes or writes into) as it was and keeps no
+//   memory of its own; the next call works.
+// - Where an operation's result for a failure is fixed, that result is kept instead:
+//   LoadMessage returns 0 and leaves the string unchanged; a QuorDate that cannot be made
+//   from its text is the zero date.
+// - Archives report short or malformed records as CArchiveException*, files their errors as
+//   CFileException*. Errors of the core date library are caught inside: no exception crosses
+//   them, and the per-thread error trap is disarmed on every path.
+// - An argument may be the target itself, its text, or point into its text: every operation
+//   gives the result it gives for a copy of the argument.
 #pragma once
 
 /// @file
@@ -307,16 +322,15 @@ class QuorString : public CObject {
   void EscapeQuote();
 
   // ---- Formatting and message text --------------------------------------------------------
-  /// The text becomes `format` filled in with the arguments, printf-style, as MFC's
-  /// CString::Format does. A format that would write to memory (`%n`) is refused. Needs no
-  /// initialisation.
+  /// The text becomes `format` with no argument: its "%%" become "%"; a format holding any
+  /// other conversion becomes the text as written, with one trace line. A call with
+  /// arguments takes the checked form below. Needs no initialisation.
   void Format(const char* format, ...);
   /// As Format(const char*, ...), with the format taken from the string resource
   /// `formatId` (see LoadString()); no such resource gives the empty text.
   void Format(unsigned int formatId, ...);
-  /// The text becomes `format` filled in with the arguments by the language's formatter
-  /// (numbers with the language's decimal character), at most GetFormatBufSize() - 1 bytes.
-  /// When no formatter can be had, the text is unchanged and nothing is reported.
+  /// As Format(const char*, ...), through the language's formatter. When no formatter can
+  /// be had, the text is unchanged and nothing is reported.
   void NLSFormat(const char* format, ...);
   /// Sets the buffer size of NLSFormat() for this string (1024 by default).
   void SetFormatBufSize(unsigned int size);
@@ -341,19 +355,31 @@ class QuorString : public CObject {
   // argument, take the format as having none: only "%%" may stand in it, else it too is
   // kept as written. %n never fits. NLSFormat cuts its text to GetFormatBufSize() - 1 bytes
   // of whole characters.
+  /// As Format(const char*, ...), with the format first checked against the arguments.
   template <class Arg, class... Args>
+  /// The text becomes `format` filled in printf-style with the arguments, as MFC's
+  /// CString::Format does, when its conversions fit the arguments in number and kind (a
+  /// CString or QuorString counts as its text); a format that does not fit, or holds `%n`,
+  /// becomes the text as written, with one trace line. Needs no initialisation.
   void Format(const char* format, Arg&& arg, Args&&... args) {
     FormatChecked(format, quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args),
                   quor_format::Passed(std::forward<Arg>(arg)),
                   quor_format::Passed(std::forward<Args>(args))...);
   }
+  /// As Format(unsigned int, ...), with the format first checked against the arguments.
   template <class Arg, class... Args>
+  /// As Format(const char*, Arg&&, Args&&...), with the format taken from the string
+  /// resource `formatId`; no such resource gives the empty text.
   void Format(unsigned int formatId, Arg&& arg, Args&&... args) {
     FormatResourceChecked(formatId, quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args),
                           quor_format::Passed(std::forward<Arg>(arg)),
                           quor_format::Passed(std::forward<Args>(args))...);
   }
+  /// As NLSFormat(const char*, ...), with the format first checked against the arguments.
   template <class Arg, class... Args>
+  /// As Format(const char*, Arg&&, Args&&...), through the language's formatter (numbers
+  /// with the language's decimal character), cut to GetFormatBufSize() - 1 bytes of whole
+  /// characters. When no formatter can be had, the text is unchanged and nothing is reported.
   void NLSFormat(const char* format, Arg&& arg, Args&&... args) {
     NLSFormatChecked(format, quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args),
                      quor_format::Passed(std::forward<Arg>(arg)),
@@ -371,12 +397,10 @@ class QuorString : public CObject {
   static CMapStringToPtr* GetFacilityList();
 
  protected:
-  // The held text, for classes that keep caches of it.
   /// The held text, for classes that keep caches of it.
   const CString& Text() const { return m_text; }
 
  private:
-  friend struct QuorNlsState;
   friend CArchive& operator<<(CArchive& ar, const QuorString& s);
 
   void FormatChecked(const char* format, const PrintfArgument* kinds, std::size_t count, ...);

@@ -131,14 +131,20 @@ TEST(QuorDateFormats, TheTimePartGetsOnlyTheRoomLeftInTheBuffer) {
       {125, " " + time.substr(0, 1)},
       {126, " "},  // room for the space only
       {127, ""},   // no room even for the space: the date format alone
-      {300, ""},   // a longer setting is cut to 127 bytes first
   };
   for (const Case& c : cases) {
     const std::string date(c.dateBytes, 'D');
     DateFormatSetting setting(date);
-    const std::string expected = date.substr(0, 127) + c.expected;
+    const std::string expected = date + c.expected;
     EXPECT_EQ(DateTimeFormat(), expected) << c.dateBytes << " bytes of date format";
   }
+  // A longer setting is not cut to fit: it is refused, and the language's format stands.
+  const std::string languages = [] {
+    DateFormatSetting unset("");
+    return DateTimeFormat();
+  }();
+  DateFormatSetting tooLong(std::string(300, 'D'));
+  EXPECT_EQ(DateTimeFormat(), languages);
 }
 
 TEST(QuorDateFormats, TheSettingIsReadAgainOnEveryCall) {

@@ -23,7 +23,7 @@ Place KeptPlace(const CString& text) {
 }
 
 std::size_t Count(const char* text, std::size_t bytes) {
-  return NlsBytesToChars(text, bytes, QuorNlsState::language, QuorNlsState::global);
+  return NlsBytesToChars(text, bytes, QuorNlsState::Get().language, QuorNlsState::Get().global);
 }
 
 // The text's marks: marks[0] is their number n, marks[j] (1 <= j <= n) the byte offset of
@@ -73,7 +73,7 @@ std::size_t QuorCharOffset(const CString& text, std::size_t pos) {
   const std::size_t stored = static_cast<std::size_t>(text.GetLength());
   if (QuorOneByteEach(text)) return std::min(pos, stored);
   // In a single-byte set a position is its offset, if the text reaches it.
-  const bool singleByte = QuorNlsState::SingleByte();
+  const bool singleByte = QuorNlsState::Get().SingleByte();
   if (const long long kept = QuorKeptLength(text); singleByte && kept >= 0) {
     return std::min(pos, static_cast<std::size_t>(kept));
   }

@@ -96,10 +96,16 @@ struct Token {
 // Reads the element at p and moves p past it; at kEnd p stays.
 Token NextToken(const unsigned char*& p);
 
-// Compiles format (up to formatBytes or its NUL) into out; 0, or the number of the Oracle
-// error that stops it (1821 unknown element, 1810 element twice, 1820 element not allowed
-// in input, 1812..1819 conflicting elements, 1801 compiled form larger than size).
-int CompileFormat(const char* format, std::size_t formatBytes, unsigned char* out, std::size_t size,
-                  bool input);
+// The text of a format given as a pointer and a byte count: up to the count or its first
+// NUL; empty for a null pointer.
+std::string_view FormatText(const char* format, std::size_t formatBytes);
+
+// Compiles format into out; 0, or the number of the Oracle error that stops it (1821
+// unknown element, 1810 element twice, 1820 element not allowed in input, 1812..1819
+// conflicting elements, 1801 compiled form larger than size).
+int CompileFormat(std::string_view format, unsigned char* out, std::size_t size, bool input);
+
+// The bytes of a compiled form, its kind and end bytes included.
+std::size_t CompiledBytes(const unsigned char* form);
 
 }  // namespace coredate

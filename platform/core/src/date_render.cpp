@@ -14,6 +14,7 @@
 #include "date_format_model.h"
 #include "date_record.h"
 #include "date_spell.h"
+#include "entry_guard.h"
 
 namespace coredate {
 namespace {
@@ -267,7 +268,7 @@ int Render(const ldxx* d, char* buf, std::size_t size, const ldxg* date, const v
   unsigned char defaultForm[16];
   const unsigned char* p = static_cast<const unsigned char*>(compiled);
   if (p == nullptr) {
-    CompileFormat("DD-MON-RR", 9, defaultForm, sizeof defaultForm, false);
+    CompileFormat("DD-MON-RR", defaultForm, sizeof defaultForm, false);
     p = defaultForm;
   }
   if (*p != kOutputForm && *p != kInputForm) return 1821;
@@ -305,8 +306,9 @@ int Render(const ldxx* d, char* buf, std::size_t size, const ldxg* date, const v
 }  // namespace coredate
 
 void CoreDateToText(ldxx* d, char* buf, std::size_t size, const ldxg* date, const void* compiled) {
-  const int error = CoreInjectedFailure(CoreEntry::DateToText)
-                        ? 1877
-                        : coredate::Render(d, buf, size, date, compiled);
-  if (error != 0) CoreRaise(error);
+  coredate::RunOrRaise([&] {
+    return CoreInjectedFailure(CoreEntry::DateToText)
+               ? 1877
+               : coredate::Render(d, buf, size, date, compiled);
+  });
 }

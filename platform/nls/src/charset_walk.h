@@ -10,16 +10,10 @@
 #include <cstring>
 
 #include "charset_internal.h"
-#include "simd_count.h"
+#include "kernels/generic/plain_ascii.h"
+#include "kernels/kernels.h"
 
 namespace quornls {
-
-// Nonzero when one of the eight bytes of w is 0 or has its high bit set.
-inline std::uint64_t NotPlainAscii(std::uint64_t w) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-  return ((w - kOnes) | w) & kHighs;
-}
 
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
 Counted WalkWith(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
@@ -60,8 +54,7 @@ std::size_t SpanWith(const Charset& cs, const unsigned char* p, std::size_t char
 // as the block the kernel stopped before), and so on.
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
 Counted WalkInBlocks(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail,
-                     Counted (*blocks)(const Charset&, const unsigned char*, std::size_t)) {
-  if (blocks == nullptr) return WalkWith<Length>(cs, p, stop, avail);
+                     BlockKernel blocks) {
   constexpr std::size_t kStretch = 64;
   std::size_t i = 0;
   std::size_t chars = 0;
@@ -88,8 +81,7 @@ Counted WalkInBlocks(const Charset& cs, const unsigned char* p, std::size_t stop
 // the walk would not; the walk takes the stretch after each kernel call.
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
 std::size_t SpanInBlocks(const Charset& cs, const unsigned char* p, std::size_t chars,
-                         Counted (*blocks)(const Charset&, const unsigned char*, std::size_t)) {
-  if (blocks == nullptr) return SpanWith<Length>(cs, p, chars);
+                         BlockKernel blocks) {
   constexpr std::size_t kStretch = 64;
   std::size_t i = 0;
   while (chars > 0) {

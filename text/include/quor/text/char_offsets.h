@@ -29,7 +29,7 @@ inline constexpr std::size_t kMarkedBytes = 1024;
 inline std::size_t QuorCharsToBytes(const char* text, std::size_t chars) {
   if (chars == 0) return 0;
   if (chars == 1 && static_cast<unsigned char>(*text) - 1u < 0x7fu) return 1;
-  return NlsCharsToBytes(text, chars, QuorNlsState::language, QuorNlsState::global);
+  return NlsCharsToBytes(text, chars, QuorNlsState::Get().language, QuorNlsState::Get().global);
 }
 
 // The characters of the text (up to its first NUL), counted once and kept.
