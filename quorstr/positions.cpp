@@ -67,13 +67,13 @@ void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
 // ---- The character at a position ------------------------------------------------------------
 
 QuorString QuorString::GetAt(int pos) const {
-  if (IsEmpty()) return QuorString();
+  if (m_text.IsEmpty()) return QuorString();
   QUORSTR_REQUIRE_NLS(*this);
   if (pos < 0) return QuorString();
   const char* text = m_text;
   const std::size_t start = QuorCharOffset(m_text, pos);
   if (text[start] == '\0') return QuorString();  // pos is at or past the length
-  const std::size_t bytes = Span(m_text, start, 1);
+  const std::size_t bytes = QuorCharsToBytes(text + start, 1);
   // A loop over the positions asks for the next one next.
   QuorKeepCharOffset(m_text, pos + 1, start + bytes);
   return QuorString(text + start, static_cast<int>(bytes));
@@ -99,7 +99,7 @@ void QuorString::SetAt(int pos, char ch) {
 // ---- Pieces ---------------------------------------------------------------------------------
 
 void QuorString::Mid(int first, int count, QuorString& out) const {
-  if (IsEmpty() || count < 0) return;
+  if (m_text.IsEmpty() || count < 0) return;
   if (first < 0) first = 0;
   QUORSTR_REQUIRE_NLS();
   const char* text = m_text;
@@ -126,7 +126,7 @@ QuorString QuorString::Mid(int first) const {
 }
 
 void QuorString::Left(int count, QuorString& out) const {
-  if (IsEmpty() || count <= 0) return;
+  if (m_text.IsEmpty() || count <= 0) return;
   QUORSTR_REQUIRE_NLS();
   QuorAssignPiece(out, m_text, QuorCharOffset(m_text, count));
 }
@@ -138,7 +138,7 @@ QuorString QuorString::Left(int count) const {
 }
 
 void QuorString::Right(int count, QuorString& out) const {
-  if (IsEmpty() || count <= 0) return;
+  if (m_text.IsEmpty() || count <= 0) return;
   QUORSTR_REQUIRE_NLS();
   const char* text = m_text;
   const std::size_t length = QuorCharCount(m_text);

@@ -9,9 +9,6 @@
 
 namespace {
 
-// A kept place: the character position in the high half of the buffer's value, its byte
-// offset in the low half (CString counts bytes in int, so both fit). Position 0 at offset 0
-// is never worth keeping, which leaves 0 to stand for none.
 struct Place {
   std::size_t chars;
   std::size_t bytes;
@@ -19,7 +16,8 @@ struct Place {
 
 Place KeptPlace(const CString& text) {
   const std::uint64_t value = text.GetPlace();
-  return {static_cast<std::size_t>(value >> 32), static_cast<std::size_t>(value & 0xffffffffu)};
+  return {static_cast<std::size_t>(value >> kPlaceShift),
+          static_cast<std::size_t>(value & kPlaceOffsetMask)};
 }
 
 std::size_t Count(const char* text, std::size_t bytes) {
@@ -69,7 +67,7 @@ std::size_t QuorCharCount(const CString& text) {
   return chars;
 }
 
-std::size_t QuorCharOffset(const CString& text, std::size_t pos) {
+std::size_t QuorCharOffsetWalked(const CString& text, std::size_t pos) {
   const std::size_t stored = static_cast<std::size_t>(text.GetLength());
   if (QuorOneByteEach(text)) return std::min(pos, stored);
   // In a single-byte set a position is its offset, if the text reaches it.
@@ -92,9 +90,4 @@ std::size_t QuorCharOffset(const CString& text, std::size_t pos) {
   const std::size_t offset = from.bytes + QuorCharsToBytes(p + from.bytes, pos - from.chars);
   if (p[offset] != '\0') QuorKeepCharOffset(text, pos, offset);
   return offset;
-}
-
-void QuorKeepCharOffset(const CString& text, std::size_t pos, std::size_t offset) {
-  if (pos == 0 || pos > 0x7fffffffu || offset > 0x7fffffffu) return;
-  text.SetPlace(static_cast<std::uint64_t>(pos) << 32 | offset);
 }

@@ -185,8 +185,15 @@ CString::CString(LPCTSTR text) : CString() {
   if (text != nullptr) AssignCopy(text, StrLength(text));
 }
 
+// A new string has nothing to let go of and nothing kept to forget: the block is filled and
+// taken as it is.
 CString::CString(LPCTSTR text, int length) : CString() {
-  if (text != nullptr && length > 0) AssignCopy(text, length);
+  if (text == nullptr || length <= 0) return;
+  CStringData* d = Alloc(length);
+  std::memcpy(d->text(), text, static_cast<std::size_t>(length));
+  d->length = length;
+  d->text()[length] = '\0';
+  Attach(d);
 }
 
 CString::CString(TCHAR ch, int repeat) : CString() {

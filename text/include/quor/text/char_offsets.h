@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include <quor/mfc/afx.h>
 
@@ -35,11 +36,26 @@ inline std::size_t QuorCharsToBytes(const char* text, std::size_t chars) {
 // The characters of the text (up to its first NUL), counted once and kept.
 std::size_t QuorCharCount(const CString& text);
 
+// A kept place packs the character position into the high half of the buffer's value and its
+// byte offset into the low half (CString counts bytes in int, so both fit). Position 0 at
+// offset 0 is never worth keeping, which leaves 0 to stand for none.
+inline constexpr unsigned kPlaceShift = 32;
+inline constexpr std::uint64_t kPlaceOffsetMask = 0xffffffffu;
+
 // The byte offset of character position pos, or that of the text's first NUL when the text has
 // no more than pos characters. The position found is kept, so that the next one after it
 // costs a walk from there.
-std::size_t QuorCharOffset(const CString& text, std::size_t pos);
+std::size_t QuorCharOffsetWalked(const CString& text, std::size_t pos);
+inline std::size_t QuorCharOffset(const CString& text, std::size_t pos) {
+  // A loop over the positions finds the one it asks for kept by the step before.
+  const std::uint64_t place = text.GetPlace();
+  if (place != 0 && place >> kPlaceShift == pos) return place & kPlaceOffsetMask;
+  return QuorCharOffsetWalked(text, pos);
+}
 
 // Keeps `offset` as the byte offset of character position pos (a character boundary before
 // the first NUL, or the NUL when pos is the count), found by the caller's own walk.
-void QuorKeepCharOffset(const CString& text, std::size_t pos, std::size_t offset);
+inline void QuorKeepCharOffset(const CString& text, std::size_t pos, std::size_t offset) {
+  if (pos == 0 || pos > 0x7fffffffu || offset > 0x7fffffffu) return;
+  text.SetPlace(static_cast<std::uint64_t>(pos) << kPlaceShift | offset);
+}
