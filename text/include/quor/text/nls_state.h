@@ -16,7 +16,7 @@ struct QuorNls {
   lxglo* global;
 
   // Whether every character of the language's set is one byte.
-  bool SingleByte() const { return (NlsHandleFlags(language) & kNlsSingleByteFlag) != 0; }
+  bool SingleByte() const;
 };
 
 class QuorNlsState {
@@ -44,7 +44,12 @@ class QuorNlsState {
   static constexpr QuorNls kUnset{nullptr, nullptr};
   // Points at kUnset until the contexts are made; published only once the pair is complete.
   static inline std::atomic<const QuorNls*> current_{&kUnset};
+  // Learnt with the handle before the pair is published, rather than asked of it per call.
+  static inline bool singleByte_ = false;
+  friend struct QuorNls;
 };
+
+inline bool QuorNls::SingleByte() const { return QuorNlsState::singleByte_; }
 
 // Reports an operation called before InitializeCoreAndNls, with the source file and the line
 // of the check, and leaves the calling function with the given result.
