@@ -145,4 +145,38 @@ TEST(Threads, SharedConstSplitIsMadeOnceUnderRacingReaders) {
   }
 }
 
+// Threads asking for positions of one shared text at once, in their own orders, all find
+// and keep its positions (the last reached, the marks along it) in the same buffer; others
+// write copies of their own meanwhile.
+TEST(Threads, PositionsOfASharedTextAreFoundAtOnce) {
+  QUOR_ENCODE_OR_SKIP(unit, "日本語 abc é");
+  std::string longText;
+  while (longText.size() < 20000) longText += unit;
+  const CString shared(longText.c_str());
+  auto walk = [](const QuorString& s, int t) {
+    std::string log;
+    const int n = s.GetLength();
+    for (int k = 0; k < 600; ++k) {
+      const int i = t % 2 == 0 ? (k * 7 + t * 101) % n : n - 1 - (k * 13 + t * 57) % n;
+      log += s.GetAt(i).GetString();
+      log += s.Mid(i, 2).GetString();
+    }
+    return log;
+  };
+  std::vector<std::string> expected(8), got(8);
+  for (int t = 0; t < 8; ++t) expected[t] = walk(QuorString(longText.c_str()), t);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      const QuorString mine(shared);
+      got[t] = walk(mine, t);
+      QuorString changed(shared);
+      changed.SetAt(t * 3, "x");
+      got[t] += changed.GetAt(t * 3).GetString();
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  for (int t = 0; t < 8; ++t) EXPECT_EQ(got[t], expected[t] + "x") << "thread " << t;
+}
+
 }  // namespace
