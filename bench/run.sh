@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
 # Builds the benchmarks (Release), runs them in WE8MSWIN1252, AL32UTF8, JA16SJIS, ZHS16GBK and
-# ZHS32GB18030, and writes the ratios to bench/RESULTS.md. Extra arguments go to the benchmark binary
+# ZHS32GB18030, and
+# writes the ratios to bench/RESULTS.md. Extra arguments go to the benchmark binary
 # (e.g. --benchmark_filter=find). QUOR_BENCH_BUILD names the build directory (build-bench);
 # QUOR_BENCH_BEFORE names a folder of earlier results to show beside the new ones.
 set -euo pipefail
@@ -12,7 +13,7 @@ scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=Release -DQUOR_BUILD_TESTS=OFF
 out=$build/results
 mkdir -p "$out"
 for lang in AMERICAN_AMERICA.WE8MSWIN1252 AMERICAN_AMERICA.AL32UTF8 JAPANESE_JAPAN.JA16SJIS \
-  "SIMPLIFIED CHINESE_CHINA.ZHS16GBK" "SIMPLIFIED CHINESE_CHINA.ZHS32GB18030"; do
+    "SIMPLIFIED CHINESE_CHINA.ZHS16GBK" "SIMPLIFIED CHINESE_CHINA.ZHS32GB18030"; do
   cs=${lang##*.}
   echo "== $cs" >&2
   NLS_LANG="$lang" "$build"/bench/quor_bench --benchmark_format=json \
