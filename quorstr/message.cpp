@@ -39,8 +39,8 @@ void* FacilityHandle(const char* facility) {
   handle = std::calloc(1, kNlsMessageBlockSize);
   if (handle == nullptr) return nullptr;
   int status = 0;
-  NlsMessageOpen(handle, kProduct, facility, 0, QuorNlsState::language, QuorNlsState::global,
-                 &status);
+  const QuorNls& nls = QuorNlsState::Get();
+  NlsMessageOpen(handle, kProduct, facility, 0, nls.language, nls.global, &status);
   if (NlsMessageError(handle) != 0) {
     std::free(handle);
     return nullptr;
@@ -64,8 +64,8 @@ struct MessageBlock {
 MessageBlock PlainText(const char* text, std::size_t textLength) {
   MessageBlock m{QuorCoreAlloc(textLength + 1), textLength};
   if (m.bytes == nullptr) return m;
-  NlsCopyBounded(m.bytes.get(), kNlsNoLimit, text, textLength, QuorNlsState::language,
-                 QuorNlsState::global);
+  const QuorNls& nls = QuorNlsState::Get();
+  NlsCopyBounded(m.bytes.get(), kNlsNoLimit, text, textLength, nls.language, nls.global);
   m.bytes[textLength] = '\0';
   return m;
 }
@@ -73,8 +73,7 @@ MessageBlock PlainText(const char* text, std::size_t textLength) {
 // facility, "-", the number as the runtime writes it five digits wide, ": ", the text.
 MessageBlock PrefixedText(unsigned number, const char* facility, const char* text,
                           std::size_t textLength) {
-  lxhnd* h = QuorNlsState::language;
-  lxglo* g = QuorNlsState::global;
+  const auto [h, g] = QuorNlsState::Get();
   char digits[kDigitsBufferSize] = {};
   NlsCursor cursor;
   NlsCursorOpen(digits, kDigitsBufferSize, &cursor, h, g, 1);

@@ -3,6 +3,9 @@
 // types in their signatures, the trace and assertion sinks, and the version.
 #pragma once
 
+/// @file
+/// @brief Everything an application needs: include this one header.
+
 #include <quor/drom/drom.h>
 #include <quor/mfc/afx.h>
 #include <quor/quordate.h>

@@ -25,4 +25,8 @@ void* CoreAllocZeroed(std::size_t count, std::size_t size) {
 
 void CoreFree(void* block) { std::free(block); }
 
-void CoreFailAllocationAfter(unsigned n) { t_failCountdown = n; }
+unsigned CoreFailAllocationAfter(unsigned n) {
+  const unsigned left = t_failCountdown;
+  t_failCountdown = n;
+  return left;
+}
