@@ -26,8 +26,8 @@ void ConvertCase(CString& text, int growthItem, CaseMapping mapping) {
   const std::size_t factor = static_cast<std::size_t>(std::max(1, NlsLangValue(h, growthItem, g)));
   const std::size_t capacity = factor * bytes + 1;
   const QuorCoreBlock work = QuorWorkBuffer(capacity);
-  mapping(work.get(), capacity, src, bytes, h, g);
-  text = work.get();
+  const std::size_t converted = mapping(work.get(), capacity, src, bytes, h, g);
+  text.SetString(work.get(), QuorBufferLength(converted));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include <quor/quorstring.h>
-#include <quor/text/kept_length.h>
+#include <quor/text/char_offsets.h>
 #include <quor/text/nls_state.h>
 #include <quor/text/work_buffer.h>
 
@@ -80,17 +80,7 @@ int QuorString::GetByteLength() const {
 // length is asked for; the buffer forgets it when the text changes.
 int QuorString::GetLength() const {
   QUORSTR_REQUIRE_NLS(0);
-  if (const long long kept = QuorKeptLength(m_text); kept >= 0) return static_cast<int>(kept);
-  // The count stops at the first NUL. When the byte after the stored length is the NUL, the
-  // first NUL lies within the stored length, so the count needs no strlen beforehand; bytes
-  // written through GetBuffer and not yet released may have moved it, and then it is sought.
-  const int stored = m_text.GetLength();
-  const std::size_t bound =
-      m_text.GetString()[stored] == '\0' ? static_cast<std::size_t>(stored) : kNlsNoLimit;
-  const QuorNls& nls = QuorNlsState::Get();
-  const std::size_t chars = NlsBytesToChars(m_text, bound, nls.language, nls.global);
-  QuorKeepLength(m_text, chars);
-  return static_cast<int>(chars);
+  return static_cast<int>(QuorCharCount(m_text));
 }
 
 // ---- Assignment -----------------------------------------------------------------------------

@@ -14,6 +14,7 @@ void QuorNlsState::Initialize() {
   static const bool made = [] {
     const DromCoreUtility utility(0xffff);  // the contexts outlive this temporary object
     g_contexts = {DromCoreUtility::GetOracleLanguageID(), DromCoreUtility::GetGlobalContextPtr()};
+    singleByte_ = (NlsHandleFlags(g_contexts.language) & kNlsSingleByteFlag) != 0;
     // From now on CString's UTF-16 conversions speak the language's character set.
     NlsInstallTextConversion(g_contexts.language);
     current_.store(&g_contexts, std::memory_order_release);

@@ -16,7 +16,7 @@ struct QuorNls {
   lxglo* global;
 
   // Whether every character of the language's set is one byte.
-  bool SingleByte() const { return (NlsHandleFlags(language) & kNlsSingleByteFlag) != 0; }
+  bool SingleByte() const;
 };
 
 class QuorNlsState {
@@ -32,17 +32,24 @@ class QuorNlsState {
   // with Ready() true and the same pair handed out.
   static void Initialize();
 
-  // The message path's share of the state, made on its first use: the open message files by
-  // facility, the core's formatting service and its formatter for the language.
-  static inline CMapStringToPtr* facilities = nullptr;
-  static inline void* formatService = nullptr;
-  static inline void* languageFormatter = nullptr;
+  // The message path's share of the state: the open message files by facility, the core's
+  // formatting service and its formatter for the language. Made on first use by whichever
+  // thread comes first, under the lock of its maker (the message loader, the formatter
+  // lookup); the pointer is published once the object is whole.
+  static inline std::atomic<CMapStringToPtr*> facilities = nullptr;
+  static inline std::atomic<void*> formatService = nullptr;
+  static inline std::atomic<void*> languageFormatter = nullptr;
 
  private:
   static constexpr QuorNls kUnset{nullptr, nullptr};
   // Points at kUnset until the contexts are made; published only once the pair is complete.
   static inline std::atomic<const QuorNls*> current_{&kUnset};
+  // Learnt with the handle before the pair is published, rather than asked of it per call.
+  static inline bool singleByte_ = false;
+  friend struct QuorNls;
 };
+
+inline bool QuorNls::SingleByte() const { return QuorNlsState::singleByte_; }
 
 // Reports an operation called before InitializeCoreAndNls, with the source file and the line
 // of the check, and leaves the calling function with the given result.
