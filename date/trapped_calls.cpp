@@ -27,16 +27,11 @@ int TrappedParse(std::jmp_buf* trap, ldxx* d, ldxg* target, const char* format,
   return 1;
 }
 
-int TrappedCompileOutput(std::jmp_buf* trap, ldxx* d, const char* format, std::size_t formatBytes,
-                         void* compiled, std::size_t compiledSize) {
-  if (setjmp(*trap) != 0) return 0;
-  CoreCompileOutputFormat(d, format, formatBytes, compiled, compiledSize);
-  return 1;
-}
-
-int TrappedRender(std::jmp_buf* trap, ldxx* d, const ldxg* date, const void* compiled, char* out,
+int TrappedRender(std::jmp_buf* trap, ldxx* d, const ldxg* date, const char* format,
+                  std::size_t formatBytes, void* compiled, std::size_t compiledSize, char* out,
                   std::size_t outSize) {
   if (setjmp(*trap) != 0) return 0;
+  if (format != nullptr) CoreCompileOutputFormat(d, format, formatBytes, compiled, compiledSize);
   CoreDateToText(d, out, outSize, date, compiled);
   return 1;
 }

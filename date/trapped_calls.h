@@ -24,13 +24,10 @@ int TrappedParse(std::jmp_buf* trap, ldxx* d, ldxg* target, const char* format,
                  std::size_t formatBytes, void* compiled, std::size_t compiledSize,
                  const char* text, std::size_t textBytes);
 
-// Compiles the output format into compiled (compiledSize bytes).
-int TrappedCompileOutput(std::jmp_buf* trap, ldxx* d, const char* format, std::size_t formatBytes,
-                         void* compiled, std::size_t compiledSize);
-
-// Renders date into out (outSize bytes, NUL-terminated) with a compiled output format, or in
-// the core library's default form when compiled is null.
-int TrappedRender(std::jmp_buf* trap, ldxx* d, const ldxg* date, const void* compiled, char* out,
+// Renders date into out (outSize bytes, NUL-terminated): with the output format compiled
+// into compiled, or in the core library's default form when format and compiled are null.
+int TrappedRender(std::jmp_buf* trap, ldxx* d, const ldxg* date, const char* format,
+                  std::size_t formatBytes, void* compiled, std::size_t compiledSize, char* out,
                   std::size_t outSize);
 
 }  // namespace quordate

@@ -114,7 +114,9 @@ class QuorString : public CObject {
   /// Gives back spare capacity.
   void FreeExtra();
   /// Returns a new length-prefixed UTF-16 string (a BSTR) converted from the text through the
-  /// client character set. The caller owns it and frees it with SysFreeString().
+  /// client character set, every stored byte (NULs included); bytes that are no character of
+  /// the set become U+FFFD. Before initialisation only ASCII converts (other bytes: U+FFFD).
+  /// The caller owns it and frees it with SysFreeString().
   unsigned short* AllocSysString() const;
 
   /// The text becomes a copy of the bytes of `other` up to its first NUL; the format buffer
@@ -145,7 +147,10 @@ class QuorString : public CObject {
   /// empty text against anything else -1, a text against null 1, all without initialisation.
   /// Otherwise needs initialisation (before it: 0).
   int Compare(const char* p) const;
-  /// As Compare(), ignoring case only (accents still count). Before initialisation: 0.
+  /// As Compare(), ignoring case and nothing else, under every sort: 0 exactly when
+  /// MakeLower() gives both texts the same bytes, so accents, full-width forms, ligatures and
+  /// ignorable characters still count, and "Straße" differs from "STRASSE". Before
+  /// initialisation: 0.
   int CompareNoCase(const char* p) const;
 
   // ---- Character positions and extraction -----------------------------------------------

@@ -249,6 +249,24 @@ TEST(QuorDateText, RenderingNeverGivesMoreThan127Bytes) {
   }
 }
 
+// A rendering past 127 bytes fails as a whole, never cut, also where the limit falls inside
+// a character.
+TEST(QuorDateText, RenderingsPastTheBufferFailWholeInEveryCharacterSet) {
+  QUOR_ENCODE_OR_SKIP(wide, "年");
+  if (wide.size() < 2) GTEST_SKIP() << "one byte per character in " << quortest::Charset();
+  const ldxg raw = Record(1998, 1, 5);
+  const std::size_t fits = 127 / wide.size();
+  for (std::size_t count : {fits, fits + 1}) {
+    SCOPED_TRACE(count);
+    std::string literal;
+    for (std::size_t i = 0; i < count; ++i) literal += wide;
+    QuorString out("previous");
+    const int result = QuorDate(&raw).Format(("\"" + literal + "\"").c_str(), out);
+    EXPECT_EQ(result, count == fits ? 1 : 0);
+    EXPECT_EQ(Text(out), count == fits ? literal : "previous");
+  }
+}
+
 TEST(QuorDateText, FailuresReturnZeroAndKeepTheTarget) {
   const ldxg raw = Record(1998, 1, 5, 7, 8, 9);
   const QuorDate good(&raw);

@@ -84,9 +84,13 @@ long LiveBlocks() { return g_live.load(std::memory_order_relaxed); }
 
 extern "C" {
 
+// Requests no machine can meet are refused here, as the C library would refuse them, before
+// they reach a sanitizer that reports them as errors.
+constexpr std::size_t kMostEver = std::size_t{1} << 44;
+
 void* malloc(std::size_t n) {
   if (!Resolve()) return FromArena(n);
-  if (ShouldFail()) return nullptr;
+  if (ShouldFail() || n > kMostEver) return nullptr;
   return Counted(g_malloc(n));
 }
 
@@ -95,14 +99,14 @@ void* calloc(std::size_t count, std::size_t size) {
     if (size != 0 && count > SIZE_MAX / size) return nullptr;
     return FromArena(count * size);  // the arena is zero and never reused
   }
-  if (ShouldFail()) return nullptr;
+  if (ShouldFail() || (size != 0 && count > kMostEver / size)) return nullptr;
   return Counted(g_calloc(count, size));
 }
 
 void* realloc(void* p, std::size_t n) {
   if (p == nullptr) return malloc(n);
   if (InArena(p) || !Resolve()) return nullptr;
-  if (ShouldFail()) return nullptr;
+  if (ShouldFail() || n > kMostEver) return nullptr;
   void* q = g_realloc(p, n);
   if (q == nullptr && n == 0) g_live.fetch_sub(1, std::memory_order_relaxed);
   return q;

@@ -4,6 +4,7 @@
 // is safe to read and keep from any thread.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <utility>
@@ -110,6 +111,37 @@ TEST(Threads, CopiesSharingATextAreMeasuredAtOnce) {
     EXPECT_EQ(before[t], expected) << "thread " << t;
     EXPECT_EQ(changed[t], expected + 3) << "thread " << t;
     EXPECT_EQ(after[t], expected) << "thread " << t;
+  }
+}
+
+// A const QuorSplitString makes its split on the first read that needs it. Shared by many
+// threads that all read at once, before any of them has split it, it is split once and
+// every thread reads the same words.
+TEST(Threads, SharedConstSplitIsMadeOnceUnderRacingReaders) {
+  QUOR_ENCODE_OR_SKIP(text, "日本語 ab,cd-ef ｘｙ/z ");
+  const QuorSplitString reference{QuorString(text.c_str())};
+  std::vector<std::string> expected;
+  for (int w = 0; w < reference.NumWords(); ++w)
+    expected.push_back(reference.GetWord(w).GetString());
+  constexpr int kThreads = 16;
+  for (int round = 0; round < 20; ++round) {
+    const QuorSplitString shared{QuorString(text.c_str())};
+    std::atomic<int> waiting{kThreads};
+    std::vector<std::vector<std::string>> got(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] {
+        waiting.fetch_sub(1);
+        while (waiting.load() > 0) std::this_thread::yield();
+        // Half the threads start with a word, half with the count: both fill the split.
+        int w = 0;
+        if (t % 2 == 0) got[t].push_back(shared.GetWord(w++).GetString());
+        for (; w < shared.NumWords(); ++w) got[t].push_back(shared.GetWord(w).GetString());
+      });
+    }
+    for (std::thread& th : threads) th.join();
+    for (int t = 0; t < kThreads; ++t)
+      EXPECT_EQ(got[t], expected) << "round " << round << " thread " << t;
   }
 }
 

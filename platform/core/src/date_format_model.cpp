@@ -73,13 +73,6 @@ constexpr Spelling kSuffixes[] = {
     {"TH", Code::kSuffixTh},
 };
 
-constexpr struct {
-  char c;
-  Code code;
-} kPunctuation[] = {{' ', Code::kSpace}, {'-', Code::kDash},   {'/', Code::kSlash},
-                    {',', Code::kComma}, {'.', Code::kPeriod}, {';', Code::kSemicolon},
-                    {':', Code::kColon}};
-
 // What an input element tells; each may be given once.
 enum Slot : unsigned {
   kSlotYear = 1u << 0,
@@ -216,13 +209,6 @@ struct Writer {
 
 }  // namespace
 
-char PunctuationChar(Code code) {
-  for (const auto& p : kPunctuation) {
-    if (p.code == code) return p.c;
-  }
-  return 0;
-}
-
 int NumberWidth(Code code) {
   switch (code) {
     case Code::kSignedYear:
@@ -264,21 +250,6 @@ int NumberWidth(Code code) {
   }
 }
 
-Token NextToken(const unsigned char*& p) {
-  Token t;
-  t.code = static_cast<Code>(*p & kCodeMask);
-  t.letterCase = static_cast<LetterCase>(*p >> 6);
-  if (t.code == Code::kEnd) return t;
-  if (t.code == Code::kLiteral) {
-    const std::size_t n = p[1];
-    t.literal = std::string_view(reinterpret_cast<const char*>(p + 2), n);
-    p += 2 + n;
-  } else {
-    ++p;
-  }
-  return t;
-}
-
 std::string_view FormatText(const char* format, std::size_t formatBytes) {
   std::size_t n = 0;
   if (format != nullptr) {
@@ -317,14 +288,10 @@ int CompileFormat(std::string_view f, unsigned char* out, std::size_t size, bool
     }
     const Spelling* s = Longest(f.substr(i), kSpellings);
     if (s == nullptr) {
-      bool punctuation = false;
-      for (const auto& p : kPunctuation) {
-        if (p.c == c) {
-          w.Element(p.code, LetterCase::kUpper);
-          punctuation = true;
-        }
-      }
-      if (!punctuation) return 1821;
+      const std::size_t punctuation = kPunctuationChars.find(c);
+      if (punctuation == std::string_view::npos) return 1821;
+      w.Element(static_cast<Code>(static_cast<unsigned>(Code::kSpace) + punctuation),
+                LetterCase::kUpper);
       ++i;
       continue;
     }

@@ -81,8 +81,14 @@ inline constexpr std::string_view kRomanMonths[12] = {"I",   "II",   "III", "IV"
                                                       "VII", "VIII", "IX",  "X",  "XI", "XII"};
 inline constexpr std::size_t kRomanWidth = 4;
 
+// The punctuation characters, in the order of their codes kSpace..kColon.
+inline constexpr std::string_view kPunctuationChars = " -/,.;:";
+
 // The punctuation character of kSpace..kColon, else 0.
-char PunctuationChar(Code code);
+inline char PunctuationChar(Code code) {
+  const auto i = static_cast<unsigned>(code) - static_cast<unsigned>(Code::kSpace);
+  return i < kPunctuationChars.size() ? kPunctuationChars[i] : '\0';
+}
 // Digits of a number element (0 for the others).
 int NumberWidth(Code code);
 
@@ -94,7 +100,20 @@ struct Token {
 };
 
 // Reads the element at p and moves p past it; at kEnd p stays.
-Token NextToken(const unsigned char*& p);
+inline Token NextToken(const unsigned char*& p) {
+  Token t;
+  t.code = static_cast<Code>(*p & kCodeMask);
+  t.letterCase = static_cast<LetterCase>(*p >> 6);
+  if (t.code == Code::kEnd) return t;
+  if (t.code == Code::kLiteral) {
+    const std::size_t n = p[1];
+    t.literal = std::string_view(reinterpret_cast<const char*>(p + 2), n);
+    p += 2 + n;
+  } else {
+    ++p;
+  }
+  return t;
+}
 
 // The text of a format given as a pointer and a byte count: up to the count or its first
 // NUL; empty for a null pointer.

@@ -26,6 +26,7 @@ struct Entry {
 struct Table {
   Entry entries[kEntries];
   std::uint32_t clock = 0;
+  std::size_t recent = 0;  // the entry found or kept last: a caller's next format, mostly
 };
 
 thread_local Table t_table;
@@ -41,11 +42,14 @@ std::size_t FindCompiled(const ldxx* d, bool input, std::string_view format, uns
                          std::size_t size) {
   if (format.size() > kLongestFormat) return 0;
   Table& t = t_table;
-  for (Entry& e : t.entries) {
+  for (std::size_t k = 0; k < kEntries; ++k) {
+    const std::size_t i = (t.recent + k) % kEntries;
+    Entry& e = t.entries[i];
     if (!Matches(e, d, input, format)) continue;
     if (e.formBytes > size) return 0;
     std::memcpy(out, e.form, e.formBytes);
     e.lastUse = ++t.clock;
+    t.recent = i;
     return e.formBytes;
   }
   return 0;
@@ -68,6 +72,7 @@ void KeepCompiled(const ldxx* d, bool input, std::string_view format, const unsi
   oldest->formatBytes = static_cast<std::uint8_t>(format.size());
   oldest->formBytes = static_cast<std::uint8_t>(bytes);
   oldest->lastUse = ++t.clock;
+  t.recent = static_cast<std::size_t>(oldest - t.entries);
   std::memcpy(oldest->format, format.data(), format.size());
   std::memcpy(oldest->form, form, bytes);
 }

@@ -24,6 +24,7 @@ using BlockKernel = Counted (*)(const Charset& cs, const unsigned char* p, std::
 struct BlockKernels {
   BlockKernel utf8;        // AL32UTF8, well-formed sequences only
   BlockKernel doubleByte;  // a lead and a trail byte from the set's ranges
+  BlockKernel gb18030;     // the same, with four-byte forms
 };
 
 namespace scalar {

@@ -32,11 +32,13 @@ class QuorNlsState {
   // with Ready() true and the same pair handed out.
   static void Initialize();
 
-  // The message path's share of the state, made on its first use: the open message files by
-  // facility, the core's formatting service and its formatter for the language.
-  static inline CMapStringToPtr* facilities = nullptr;
-  static inline void* formatService = nullptr;
-  static inline void* languageFormatter = nullptr;
+  // The message path's share of the state: the open message files by facility, the core's
+  // formatting service and its formatter for the language. Made on first use by whichever
+  // thread comes first, under the lock of its maker (the message loader, the formatter
+  // lookup); the pointer is published once the object is whole.
+  static inline std::atomic<CMapStringToPtr*> facilities = nullptr;
+  static inline std::atomic<void*> formatService = nullptr;
+  static inline std::atomic<void*> languageFormatter = nullptr;
 
  private:
   static constexpr QuorNls kUnset{nullptr, nullptr};

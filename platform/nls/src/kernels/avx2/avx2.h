@@ -17,6 +17,7 @@ namespace quornls::avx2 {
 
 QUOR_TARGET Counted CountUtf8Blocks(const Charset& cs, const unsigned char* p, std::size_t n);
 QUOR_TARGET Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p, std::size_t n);
+QUOR_TARGET Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n);
 
 QUOR_TARGET inline __m256i Load(const unsigned char* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
-// The double-byte count with AVX2: a set's byte ranges tested 32 bytes a vector.
+// The double-byte and GB18030 counts with AVX2: a set's byte ranges tested 32 bytes a vector.
 #include <cstdint>
 #include <cstring>
 
 #include "kernels/avx2/avx2.h"
+#include "kernels/generic/four_byte_forms.h"
 #include "kernels/generic/pair_runs.h"
 
 namespace quornls::avx2 {
@@ -39,10 +40,14 @@ class Ranges {
   std::size_t count_;
 };
 
+constexpr ByteRange kDigits[] = {{0x30, 0x39}};
+
 class PairBlocks {
  public:
   QUOR_TARGET explicit PairBlocks(const Charset& cs)
-      : leads_(cs.def->leads, cs.def->leadCount), trails_(cs.def->trails, cs.def->trailCount) {}
+      : leads_(cs.def->leads, cs.def->leadCount),
+        trails_(cs.def->trails, cs.def->trailCount),
+        digits_(kDigits, 1) {}
 
   QUOR_TARGET bool Plain(const unsigned char* q) const {
     // Signed, the bytes 01-7F are those above 0.
@@ -59,9 +64,10 @@ class PairBlocks {
 
   QUOR_TARGET std::uint64_t Leads(const unsigned char* q) const { return leads_.In64(q); }
   QUOR_TARGET std::uint64_t Trails(const unsigned char* q) const { return trails_.In64(q); }
+  QUOR_TARGET std::uint64_t Digits(const unsigned char* q) const { return digits_.In64(q); }
 
  private:
-  Ranges leads_, trails_;
+  Ranges leads_, trails_, digits_;
 };
 
 #include "kernels/generic/pair_count.h"
@@ -70,7 +76,11 @@ class PairBlocks {
 
 QUOR_TARGET Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p,
                                           std::size_t n) {
-  return CountPairs(cs, p, n);
+  return CountPairs<false>(cs, p, n);
+}
+
+QUOR_TARGET Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n) {
+  return CountPairs<true>(cs, p, n);
 }
 
 }  // namespace quornls::avx2

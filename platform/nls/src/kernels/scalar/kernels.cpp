@@ -3,6 +3,6 @@
 
 namespace quornls::scalar {
 
-const BlockKernels kKernels = {CountUtf8Blocks, CountDoubleByteBlocks};
+const BlockKernels kKernels = {CountUtf8Blocks, CountDoubleByteBlocks, CountGb18030Blocks};
 
 }  // namespace quornls::scalar

@@ -14,5 +14,6 @@ namespace quornls::scalar {
 
 Counted CountUtf8Blocks(const Charset& cs, const unsigned char* p, std::size_t n);
 Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p, std::size_t n);
+Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n);
 
 }  // namespace quornls::scalar
