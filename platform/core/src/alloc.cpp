@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 
-namespace {
-// Allocations left before the one that is made to fail; 0 means none is.
-thread_local unsigned t_failCountdown = 0;
+#include "switch_state.h"
 
+thread_local unsigned quorcore::t_failCountdown = 0;
+
+namespace {
 bool ShouldFail() {
+  using quorcore::t_failCountdown;
   if (t_failCountdown == 0) return false;
   return --t_failCountdown == 0;
 }
@@ -24,5 +26,3 @@ void* CoreAllocZeroed(std::size_t count, std::size_t size) {
 }
 
 void CoreFree(void* block) { std::free(block); }
-
-void CoreFailAllocationAfter(unsigned n) { t_failCountdown = n; }
