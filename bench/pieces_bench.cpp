@@ -4,6 +4,8 @@
 // byte offsets known beforehand, and (for Mid) the floor of one strlen and the copy.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -180,5 +182,45 @@ void GetAtLoopStdString(benchmark::State& state) {
   SetBytes(state);
 }
 QUOR_BENCH_AS("get_at_loop/std::string", GetAtLoopStdString);
+
+// ---- Every character of a text in the run's set, by position --------------------------------
+
+void GetAtLoopTextQuor(benchmark::State& state) {
+  const QuorString s(TextOf(state).c_str());
+  for (auto _ : state) {
+    const int n = s.GetLength();
+    for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(s.GetAt(i));
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("get_at_loop_text/quor", GetAtLoopTextQuor);
+
+// The same characters taken by a walk that copies each into a std::string of its own.
+void GetAtLoopTextWalk(benchmark::State& state) {
+  const std::string& t = TextOf(state);
+  const std::array<std::uint8_t, 256>& lengths = quorbench::LeadLengths();
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < t.size();) {
+      const std::size_t n = lengths[static_cast<unsigned char>(t[i])];
+      benchmark::DoNotOptimize(std::string(t.data() + i, n));
+      i += n;
+    }
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("get_at_loop_text/walk+copy", GetAtLoopTextWalk);
+
+// Backwards: positions before the last one reached come from the marks along the text.
+void GetAtLoopBackQuor(benchmark::State& state) {
+  const QuorString s(TextOf(state).c_str());
+  for (auto _ : state) {
+    for (int i = s.GetLength() - 1; i >= 0; --i) benchmark::DoNotOptimize(s.GetAt(i));
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("get_at_loop_back/quor", GetAtLoopBackQuor);
+
+void GetAtLoopBackWalk(benchmark::State& state) { GetAtLoopTextWalk(state); }
+QUOR_BENCH_AS("get_at_loop_back/walk+copy", GetAtLoopBackWalk);
 
 }  // namespace

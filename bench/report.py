@@ -18,7 +18,7 @@ import sys
 from collections import defaultdict
 
 KIB64, MIB1 = 64 * 1024, 1024 * 1024
-SETS = ["WE8MSWIN1252", "AL32UTF8", "JA16SJIS"]
+SETS = ["WE8MSWIN1252", "AL32UTF8", "JA16SJIS", "ZHS16GBK", "ZHS32GB18030"]
 
 
 def cpu_model():

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include <quor/nls/nls.h>
 #include <quor/quor.h>
@@ -29,7 +30,35 @@ std::string Sample() {
   return "plain ASCII words, with punctuation/and-delimiters: here\\there ";
 }
 
+// The sample's words, each with the blank that ends it.
+std::vector<std::string> Words(const std::string& sample) {
+  std::vector<std::string> words;
+  std::size_t from = 0;
+  for (std::size_t blank; (blank = sample.find(' ', from)) != std::string::npos; from = blank + 1) {
+    words.push_back(sample.substr(from, blank + 1 - from));
+  }
+  if (from < sample.size()) words.push_back(sample.substr(from) + ' ');
+  return words;
+}
+
 }  // namespace
+
+std::string ShuffledText(std::size_t bytes, std::uint64_t seed, bool ascii) {
+  const std::vector<std::string> words = Words(
+      ascii ? "plain ASCII words, with punctuation/and-delimiters: here\\there 42 " : Sample());
+  std::uint64_t state = seed * 0x9E3779B97F4A7C15ull + 1;
+  std::string text;
+  while (text.size() < bytes) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    const std::string& word = words[state % words.size()];
+    if (text.size() + word.size() > bytes) break;
+    text += word;
+  }
+  text.resize(bytes, ' ');
+  return text;
+}
 
 const std::string& Text(std::size_t bytes) {
   static std::map<std::size_t, std::string> texts;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,11 @@ const std::string& Text(std::size_t bytes);
 inline constexpr std::size_t k1KiB = 1024;
 inline constexpr std::size_t k64KiB = 64 * 1024;
 inline constexpr std::size_t k1MiB = 1024 * 1024;
+
+// A text of exactly `bytes` bytes made of the sample's words (or, with `ascii`, of plain
+// ASCII words) in an order drawn from `seed`: texts of different seeds differ all along, so
+// a benchmark that goes round them teaches the branch predictor no pattern.
+std::string ShuffledText(std::size_t bytes, std::uint64_t seed, bool ascii = false);
 
 // The text of the size a benchmark runs at (its argument).
 inline const std::string& TextOf(const benchmark::State& state) {

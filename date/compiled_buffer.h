@@ -12,14 +12,17 @@ namespace quordate {
 
 class CompiledBuffer {
  public:
-  explicit CompiledBuffer(std::size_t formatBytes)
-      : size_(formatBytes > 5 ? 2 * formatBytes : 10), block_(QuorCoreAlloc(size_)) {}
+  // extra bytes beyond the compiled form's room hold what the caller keeps beside it.
+  explicit CompiledBuffer(std::size_t formatBytes, std::size_t extra = 0)
+      : size_(formatBytes > 5 ? 2 * formatBytes : 10), block_(QuorCoreAlloc(size_ + extra)) {}
   // No buffer: the default rendering compiles nothing.
   CompiledBuffer() : size_(0) {}
 
   // Null when the allocation failed or nothing was asked for.
   void* data() const { return block_.get(); }
   std::size_t size() const { return size_; }
+  // The extra bytes.
+  char* extra() const { return block_.get() + size_; }
 
  private:
   std::size_t size_;

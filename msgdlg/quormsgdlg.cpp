@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include <quor/nls/nls.h>
-
 #include <quor/text/format_fit.h>
 #include <quor/text/whole_characters.h>
 

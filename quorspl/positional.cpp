@@ -2,6 +2,7 @@
 // Positional substrings over any text: the static members of QuorSplitString.
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>
+#include <quor/text/nls_state.h>
 #include "splitter.h"
 
 namespace {
@@ -33,6 +34,7 @@ void QuorSplitString::SetSubString(QuorString* text, int start, int end, const Q
     OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
     return;
   }
+  QUOR_REQUIRE_NLS(quorspl::kSourceFile);
   CheckRange(text->GetLength(), start, end);
   // Built apart and then assigned: the replacement may be the text itself, and a failure on
   // the way leaves the text as it was.

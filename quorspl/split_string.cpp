@@ -2,10 +2,13 @@
 // QuorSplitString: the cached split and the word operations built on it.
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include <module/entry.h>
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>
+#include <quor/text/nls_state.h>
+#include <quor/text/work_buffer.h>
 #include "splitter.h"
 
 QuorSplitString::QuorSplitString() : m_delim(QuorDefaultDelimiters()) {}
@@ -28,7 +31,15 @@ const QuorSplitString& QuorSplitString::operator=(const QuorSplitString& other) 
   return *this;
 }
 
+// The fields of the split stay as they are; only the text they were made of is forgotten, so
+// the next word operation splits again whatever the text is then.
+void QuorSplitString::ForgetSplit() {
+  m_splitBuffer.store(nullptr, std::memory_order_relaxed);
+  m_lastSplit.Empty();
+}
+
 void QuorSplitString::ReleaseSplit() {
+  ForgetSplit();
   delete[] m_bounds;
   m_bounds = nullptr;
   m_capacity = 0;
@@ -38,57 +49,69 @@ void QuorSplitString::ReleaseSplit() {
 
 void QuorSplitString::Clear() {
   Empty();
-  m_lastSplit.Empty();
   ReleaseSplit();
 }
 
 const QuorString& QuorSplitString::GetDelim() const { return m_delim; }
 
+// The bytes decide: a sort that takes x and X for equal texts still splits at different
+// characters with them.
 void QuorSplitString::SetDelim(const QuorString& delim) {
-  if (delim != m_delim) {
+  if (std::strcmp(delim.GetString(), m_delim.GetString()) != 0) {
     m_delim = delim;
-    m_lastSplit.Empty();
+    ForgetSplit();
   }
 }
 
 void QuorSplitString::AddDelim(const QuorString& delim) {
   if (m_delim.Find(delim) < 0) {
     m_delim += delim;
-    m_lastSplit.Empty();
+    ForgetSplit();
   }
 }
 
 // The split is a cache of the text. The text as last split shares the text's CString buffer,
 // so an unchanged text is recognised by its buffer alone; any change of the text, through
 // whatever operation, unshares the buffer first. A text that changed back to the same bytes
-// shares the buffer again without a new split.
+// shares the buffer again without a new split, unless the delimiters changed meanwhile.
+//
+// Changes come from one thread at a time, but const readers may be many: the first of them
+// to find the split stale makes it under the lock, and the others wait for it there.
 void QuorSplitString::Refresh() const {
+  if (m_splitBuffer.load(std::memory_order_acquire) == Text().GetString()) return;
+  const std::lock_guard<std::mutex> lock(m_splitLock);
+  if (m_splitBuffer.load(std::memory_order_relaxed) == Text().GetString()) return;
+  MakeSplit();
+}
+
+void QuorSplitString::MakeSplit() const {
   const CString& text = Text();
-  CString& last = m_lastSplit;
-  if (static_cast<const char*>(text) == static_cast<const char*>(last) &&
-      text.GetLength() == last.GetLength())
-    return;
-  const char* now = text;
-  const char* before = last;
-  if (std::strcmp(now, before) == 0) {
-    last = text;
+  if (m_splitBuffer.load(std::memory_order_relaxed) != nullptr &&
+      std::strcmp(text, m_lastSplit) == 0) {
+    m_lastSplit = text;
+    m_splitBuffer.store(m_lastSplit.GetString(), std::memory_order_release);
     return;
   }
   // Until the new split is complete the cache holds no text: should an allocation below
-  // throw, the bounds left behind must not pass for the split of a text that comes back to
-  // the last one's bytes.
-  last.Empty();
+  // throw, the bounds left behind must not pass for the split of any text.
+  m_splitBuffer.store(nullptr, std::memory_order_relaxed);
+  m_lastSplit.Empty();
   m_count = 0;
   const int needed = GetLength() + 2;
-  if (m_capacity < needed) {
-    delete[] m_bounds;
-    m_bounds = nullptr;
-    m_capacity = 0;
-    m_bounds = new int[needed];
-    m_capacity = needed;
-  }
-  m_count = quorspl::Split(*this, m_delim, m_bounds, m_capacity, &m_byteBounds);
-  last = text;
+  QuorMfcMemory([&] {
+    if (m_capacity < needed) {
+      delete[] m_bounds;
+      m_bounds = nullptr;
+      m_capacity = 0;
+      m_bounds = new int[needed];
+      m_capacity = needed;
+    }
+    m_count = quorspl::Split(*this, m_delim, m_bounds, m_capacity, &m_byteBounds);
+  });
+  m_lastSplit = text;
+  // A buffer that cannot be shared (locked) was copied: then no text's buffer is the one
+  // published, and every read compares the bytes again under the lock.
+  m_splitBuffer.store(m_lastSplit.GetString(), std::memory_order_release);
 }
 
 int QuorSplitString::NumWords() const {
@@ -114,6 +137,7 @@ QuorString QuorSplitString::GetSubString(int nPos) const {
 }
 
 void QuorSplitString::SetSubString(int nPos, const QuorString& s) {
+  QUOR_REQUIRE_NLS(quorspl::kSourceFile);
   Refresh();
   if (nPos < 0 || nPos >= m_count) {
     OraAssertFailedLine(quorspl::kSourceFile, __LINE__);

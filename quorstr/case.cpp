@@ -18,8 +18,7 @@ using CaseMapping = std::size_t (*)(char* dst, std::size_t dstCap, const char* s
                                     std::size_t srcLen, const lxhnd* h, lxglo* g);
 
 void ConvertCase(CString& text, int growthItem, CaseMapping mapping) {
-  lxhnd* h = QuorNlsState::language;
-  lxglo* g = QuorNlsState::global;
+  const auto [h, g] = QuorNlsState::Get();
   const char* src = text;
   const std::size_t bytes = std::strlen(src);
   // The factor is at least 1 by contract; holding to that here keeps the buffer sound even
@@ -27,8 +26,8 @@ void ConvertCase(CString& text, int growthItem, CaseMapping mapping) {
   const std::size_t factor = static_cast<std::size_t>(std::max(1, NlsLangValue(h, growthItem, g)));
   const std::size_t capacity = factor * bytes + 1;
   const QuorCoreBlock work = QuorWorkBuffer(capacity);
-  mapping(work.get(), capacity, src, bytes, h, g);
-  text = work.get();
+  const std::size_t converted = mapping(work.get(), capacity, src, bytes, h, g);
+  text.SetString(work.get(), QuorBufferLength(converted));
 }
 
 }  // namespace

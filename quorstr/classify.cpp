@@ -15,9 +15,10 @@ using ClassTest = int (*)(const NlsCursor* c, lxglo* g);
 // Every character is in the class: looked up in the class table in a single-byte set, asked
 // of the NLS runtime's class test otherwise. The empty text passes.
 bool AllInClass(const char* text, std::uint16_t mask, ClassTest test) {
-  lxglo* g = QuorNlsState::global;
+  const QuorNls& nls = QuorNlsState::Get();
+  lxglo* g = nls.global;
   const std::uint16_t* classes = NlsClassTable(g);
-  if (QuorNlsState::SingleByte()) {
+  if (nls.SingleByte()) {
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
       if ((classes[*p] & mask) == 0) return false;
     }
@@ -57,6 +58,7 @@ int QuorString::IsWhiteSpace() const {
 // Before initialisation there is no language to ask; the answer is then 0, without an
 // assertion, as the operation makes no check of its own.
 int QuorString::IsSingleByteCharSet() const {
-  if (QuorNlsState::language == nullptr) return 0;
-  return QuorNlsState::SingleByte() ? 1 : 0;
+  const QuorNls& nls = QuorNlsState::Get();
+  if (nls.language == nullptr) return 0;
+  return nls.SingleByte() ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include <quor/quorstring.h>
 
 #include <quor/text/nls_state.h>
+#include <quor/text/work_buffer.h>
 
 namespace {
 
@@ -30,7 +31,8 @@ Operand Of(const CString& s) {
 Operand Of(const char* p) { return {p, p == nullptr, p == nullptr || *p == '\0'}; }
 
 int NlsOrder(const char* a, const char* b) {
-  return NlsCompare(a, b, QuorNlsState::language, QuorNlsState::global);
+  const QuorNls& nls = QuorNlsState::Get();
+  return QuorMfcMemory([&] { return NlsCompare(a, b, nls.language, nls.global); });
 }
 
 int Equal(const Operand& a, const Operand& b) {
@@ -44,10 +46,8 @@ int EqualChar(const QuorString& a, char ch) {
   if (a.IsEmpty()) return 0;
   QUORSTR_REQUIRE_NLS(0);
   const char* text = a.GetString();
-  return NlsCompareBounded(text, std::strlen(text), &ch, 1, QuorNlsState::language,
-                           QuorNlsState::global) == 0
-             ? 1
-             : 0;
+  const QuorNls& nls = QuorNlsState::Get();
+  return NlsCompareBounded(text, std::strlen(text), &ch, 1, nls.language, nls.global) == 0 ? 1 : 0;
 }
 
 template <class Test>
@@ -87,8 +87,10 @@ int QuorString::CompareNoCase(const char* p) const {
   if (SettledByEmptiness(*this, p, order)) return order;
   QUORSTR_REQUIRE_NLS(0);
   const char* text = m_text;
-  return NlsCompareNoCase(text, std::strlen(text), p, std::strlen(p), QuorNlsState::language,
-                          QuorNlsState::global);
+  const QuorNls& nls = QuorNlsState::Get();
+  return QuorMfcMemory([&] {
+    return NlsCompareNoCase(text, std::strlen(text), p, std::strlen(p), nls.language, nls.global);
+  });
 }
 
 int operator==(const QuorString& a, char ch) { return EqualChar(a, ch); }

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include <quor/quorstring.h>
-#include <quor/text/kept_length.h>
+#include <quor/text/char_offsets.h>
 #include <quor/text/nls_state.h>
 #include <quor/text/work_buffer.h>
 
@@ -40,8 +40,7 @@ QuorString::QuorString(const unsigned char* p) : QuorString(reinterpret_cast<con
 QuorString::QuorString(const char* first, const char* second) {
   QUORSTR_REQUIRE_NLS();
   if (first == nullptr && second == nullptr) return;
-  lxhnd* h = QuorNlsState::language;
-  lxglo* g = QuorNlsState::global;
+  const auto [h, g] = QuorNlsState::Get();
   if (first != nullptr && second != nullptr) {
     char* buf = m_text.GetBuffer(QuorBufferLength(ByteLength(first) + ByteLength(second)));
     NlsCopy(buf, first, h, g);
@@ -81,17 +80,7 @@ int QuorString::GetByteLength() const {
 // length is asked for; the buffer forgets it when the text changes.
 int QuorString::GetLength() const {
   QUORSTR_REQUIRE_NLS(0);
-  if (const long long kept = QuorKeptLength(m_text); kept >= 0) return static_cast<int>(kept);
-  // The count stops at the first NUL. When the byte after the stored length is the NUL, the
-  // first NUL lies within the stored length, so the count needs no strlen beforehand; bytes
-  // written through GetBuffer and not yet released may have moved it, and then it is sought.
-  const int stored = m_text.GetLength();
-  const std::size_t bound =
-      m_text.GetString()[stored] == '\0' ? static_cast<std::size_t>(stored) : kNlsNoLimit;
-  const std::size_t chars =
-      NlsBytesToChars(m_text, bound, QuorNlsState::language, QuorNlsState::global);
-  QuorKeepLength(m_text, chars);
-  return static_cast<int>(chars);
+  return static_cast<int>(QuorCharCount(m_text));
 }
 
 // ---- Assignment -----------------------------------------------------------------------------
@@ -133,7 +122,8 @@ void Append(CString& target, const char* operand) {
   const bool inside = !before(operand, old) && !before(old + target.GetLength(), operand);
   const std::size_t offset = inside ? static_cast<std::size_t>(operand - old) : 0;
   char* buf = target.GetBuffer(QuorBufferLength(ByteLength(old) + ByteLength(operand)));
-  NlsConcat(buf, inside ? buf + offset : operand, QuorNlsState::language, QuorNlsState::global);
+  const QuorNls& nls = QuorNlsState::Get();
+  NlsConcat(buf, inside ? buf + offset : operand, nls.language, nls.global);
   target.ReleaseBuffer(-1);
 }
 

@@ -26,7 +26,7 @@ constexpr unsigned char kLF = 10;
 // a single-byte set; otherwise the characters of one byte, found by a cursor walk.
 template <class Visit>
 void ForEachSingleByteChar(const char* text, std::size_t bytes, Visit visit) {
-  if (QuorNlsState::SingleByte()) {
+  if (QuorNlsState::Get().SingleByte()) {
     for (std::size_t i = 0; i < bytes; ++i) visit(i, static_cast<unsigned char>(text[i]));
     return;
   }

@@ -4,6 +4,7 @@
 // first; the `...` forms are reached with none.
 #include <cstdarg>
 #include <cstring>
+#include <mutex>
 
 #include <quor/core/context.h>
 #include <quor/nls/nls.h>
@@ -18,21 +19,29 @@ namespace {
 
 // The language formatter, asking the core context for its service and the service for a
 // formatter only until each has been had once; a missing service is asked for again next time.
+// Once had, the formatter is read without the lock.
 void* LanguageFormatter() {
-  if (QuorNlsState::formatService == nullptr) {
+  void* formatter = QuorNlsState::languageFormatter.load(std::memory_order_acquire);
+  if (formatter != nullptr) return formatter;
+  static std::mutex mutex;
+  const std::lock_guard<std::mutex> lock(mutex);
+  void* service = QuorNlsState::formatService.load(std::memory_order_relaxed);
+  if (service == nullptr) {
     lslmc* core = DromCoreUtility::GetCoreContext();
     auto* ops = reinterpret_cast<CoreOp* const*>(core)[1];
     auto lookup = reinterpret_cast<CoreServiceLookup>(ops[kCoreServiceLookupOp]);
-    QuorNlsState::formatService = lookup(core, "LSF");
-    if (QuorNlsState::formatService == nullptr) return nullptr;
+    service = lookup(core, "LSF");
+    if (service == nullptr) return nullptr;
+    QuorNlsState::formatService.store(service, std::memory_order_relaxed);
   }
-  if (QuorNlsState::languageFormatter == nullptr) {
-    auto* service = static_cast<CoreOp*>(QuorNlsState::formatService);
-    auto make = reinterpret_cast<CoreFormatterFactory>(service[kCoreServiceFactoryWord]);
-    QuorNlsState::languageFormatter =
-        make(QuorNlsState::formatService, DromCoreUtility::GetOracleLanguageID());
+  formatter = QuorNlsState::languageFormatter.load(std::memory_order_relaxed);
+  if (formatter == nullptr) {
+    auto make = reinterpret_cast<CoreFormatterFactory>(
+        static_cast<CoreOp*>(service)[kCoreServiceFactoryWord]);
+    formatter = make(service, DromCoreUtility::GetOracleLanguageID());
+    QuorNlsState::languageFormatter.store(formatter, std::memory_order_release);
   }
-  return QuorNlsState::languageFormatter;
+  return formatter;
 }
 
 // format filled in by MFC when it fits the arguments, else format as written.

@@ -35,7 +35,7 @@ struct QuoteShape {
 
 QuoteShape ShapeOf(const char* text) {
   QuoteShape shape;
-  if (QuorNlsState::SingleByte()) {
+  if (QuorNlsState::Get().SingleByte()) {
     shape.chars = std::strlen(text);
     if (shape.chars > 0) {
       shape.opens = static_cast<unsigned char>(text[0]) == kIdentifierQuote;
@@ -72,8 +72,9 @@ int QuorString::IsValidOracleID() const {
   if (shape.opens) {
     return shape.closes && shape.chars >= 3 && shape.chars - 2 <= kIdentifierMaxChars ? 1 : 0;
   }
+  const QuorNls& nls = QuorNlsState::Get();
   return shape.chars <= kIdentifierMaxChars &&
-                 NlsScanIdentifier(name, QuorNlsState::language, QuorNlsState::global) != 0 &&
+                 NlsScanIdentifier(name, nls.language, nls.global) != 0 &&
                  name.IsOracleKeyword() == 0
              ? 1
              : 0;

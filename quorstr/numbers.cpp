@@ -34,11 +34,11 @@ int QuorString::ConvertToInteger(int& value) const {
   value = 0;
   if (IsEmpty()) return 0;
   QUORSTR_REQUIRE_NLS(0);
-  lxglo* g = QuorNlsState::global;
+  const auto [h, g] = QuorNlsState::Get();
   const char* text = m_text;
   const std::size_t bytes = std::strlen(text);
   NlsCursor c;
-  NlsCursorOpen(text, bytes, &c, QuorNlsState::language, g, 1);
+  NlsCursorOpen(text, bytes, &c, h, g, 1);
   int& error = NlsErrorWord(g);
   error = 0;  // only this read may decide the answer
   const long read = NlsCursorToInteger(&c, bytes, 0, g);
@@ -51,10 +51,10 @@ void QuorString::HexToRaw(int* length, unsigned char** raw) {
   QUORSTR_REQUIRE_NLS();
   const char* text = m_text;
   const std::size_t bytes = std::strlen(text);
-  const bool singleByte = QuorNlsState::SingleByte();
+  const QuorNls& nls = QuorNlsState::Get();
+  const bool singleByte = nls.SingleByte();
   const std::size_t chars =
-      singleByte ? bytes
-                 : NlsBytesToChars(text, bytes, QuorNlsState::language, QuorNlsState::global);
+      singleByte ? bytes : NlsBytesToChars(text, bytes, nls.language, nls.global);
   *length = static_cast<int>(chars / 2);
   // The four spare bytes hold the high half of a last, odd digit; all of them start at 0.
   const std::size_t size = chars / 2 + 4;

@@ -2,16 +2,16 @@
 // QuorString character positions and extraction: the character at a position, replacing it,
 // and the pieces Mid, Left and Right.
 //
-// Byte offsets come from one NlsCharsToBytes each and a piece is copied with one memcpy of the
-// byte range they bound, so that a cut near the end of a long text costs one pass over it. A
-// text whose kept length says it is one byte a character needs no measuring at all, so that
-// a loop over the positions of a long text stays linear once its length was asked for.
+// Byte offsets come from the text's kept positions (see char_offsets.h), so that a loop over
+// the positions of a long text stays linear, and a piece is copied with one memcpy of the byte
+// range they bound, straight into the result's buffer.
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
 #include <quor/quorstring.h>
 
+#include <quor/text/char_offsets.h>
 #include <quor/text/kept_length.h>
 #include <quor/text/nls_state.h>
 #include <quor/text/piece.h>
@@ -19,54 +19,41 @@
 
 namespace {
 
-// Byte offsets within one text, from a character boundary.
-class Offsets {
- public:
-  explicit Offsets(const CString& text)
-      : text_(text), oneByteEach_(QuorOneByteEach(text)), stored_(text.GetLength()) {}
-
-  // Bytes of the first `chars` characters at byte offset `from`, up to the NUL.
-  std::size_t Span(std::size_t from, std::size_t chars) const {
-    if (oneByteEach_) return std::min(chars, stored_ - from);
-    return NlsCharsToBytes(text_ + from, chars, QuorNlsState::language, QuorNlsState::global);
+// Bytes of the first `chars` characters at byte offset `from` of text (a character boundary),
+// up to the NUL.
+std::size_t Span(const CString& text, std::size_t from, std::size_t chars) {
+  if (QuorOneByteEach(text)) {
+    return std::min(chars, static_cast<std::size_t>(text.GetLength()) - from);
   }
-
- private:
-  const char* text_;
-  bool oneByteEach_;
-  std::size_t stored_;
-};
-
-std::size_t BytesToChars(const char* text, std::size_t bytes) {
-  return NlsBytesToChars(text, bytes, QuorNlsState::language, QuorNlsState::global);
+  return QuorCharsToBytes(static_cast<const char*>(text) + from, chars);
 }
 
-// Whether a text in a single-byte character set has a character at pos: no NUL up to it. The
-// kept length, when there is one, answers without a look at the bytes.
-bool HasSingleByteCharAt(const CString& text, int pos) {
-  if (pos >= text.GetLength()) return false;
-  return QuorOneByteEach(text) || std::memchr(static_cast<const char*>(text), '\0',
-                                              static_cast<std::size_t>(pos) + 1) == nullptr;
-}
+// The longest character of any set, in bytes.
+constexpr std::size_t kMaxCharBytes = 4;
 
 // Replaces the character at pos with the n bytes at s; pos equal to the length appends them.
-// The NLS state is known to be initialised and the text not empty.
+// The NLS state is known to be initialised and the text not empty. A replacement of as many
+// bytes is written in place, where the offsets before it still hold.
 void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
-  if (pos < 0) return;
-  const bool singleByte = QuorNlsState::SingleByte();
-  if (singleByte && n == 1 && HasSingleByteCharAt(text, pos)) {
-    const char ch = *s;
-    text.SetAt(pos, ch);
+  if (pos < 0 || n == 0) return;
+  const char* old = text;
+  const std::size_t start = QuorCharOffset(text, pos);
+  const bool atEnd = old[start] == '\0';
+  if (atEnd && QuorCharCount(text) != static_cast<std::size_t>(pos)) return;
+  const std::size_t replaced = atEnd ? 0 : Span(text, start, 1);
+  if (replaced == n && n <= kMaxCharBytes) {
+    // Walks go forwards from a boundary, so the boundaries before the replaced bytes stay
+    // where they were; when the new bytes are one whole character, so do the ones after and
+    // the count.
+    const long long count = QuorKeptLength(text);
+    char bytes[kMaxCharBytes];
+    std::memcpy(bytes, s, n);  // s may lie in the text, which SetAt may move
+    for (std::size_t i = 0; i < n; ++i) text.SetAt(static_cast<int>(start + i), bytes[i]);
+    QuorKeepCharOffset(text, pos, start);
+    if (count >= 0 && Span(text, start, 1) == n) QuorKeepLength(text, count);
     return;
   }
-  const char* old = text;
-  const std::size_t bytes = std::strlen(old);
-  const std::size_t length = singleByte ? bytes : BytesToChars(old, bytes);
-  if (static_cast<std::size_t>(pos) > length || n == 0) return;
-  const Offsets offsets(text);
-  const std::size_t start = singleByte ? pos : offsets.Span(0, pos);
-  const std::size_t replaced = offsets.Span(start, 1);  // 0 at the terminator
-  const std::size_t tail = bytes - start - replaced;
+  const std::size_t tail = std::strlen(old + start + replaced);
   const QuorCoreBlock work = QuorWorkBuffer(start + n + tail + 1);
   std::memcpy(work.get(), old, start);
   std::memcpy(work.get() + start, s, n);
@@ -80,17 +67,16 @@ void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
 // ---- The character at a position ------------------------------------------------------------
 
 QuorString QuorString::GetAt(int pos) const {
-  if (IsEmpty()) return QuorString();
+  if (m_text.IsEmpty()) return QuorString();
   QUORSTR_REQUIRE_NLS(*this);
   if (pos < 0) return QuorString();
   const char* text = m_text;
-  if (QuorNlsState::SingleByte()) {
-    return HasSingleByteCharAt(m_text, pos) ? QuorString(text + pos, 1) : QuorString();
-  }
-  const Offsets offsets(m_text);
-  const std::size_t start = offsets.Span(0, pos);
+  const std::size_t start = QuorCharOffset(m_text, pos);
   if (text[start] == '\0') return QuorString();  // pos is at or past the length
-  return QuorString(text + start, static_cast<int>(offsets.Span(start, 1)));
+  const std::size_t bytes = QuorCharsToBytes(text + start, 1);
+  // A loop over the positions asks for the next one next.
+  QuorKeepCharOffset(m_text, pos + 1, start + bytes);
+  return QuorString(text + start, static_cast<int>(bytes));
 }
 
 QuorString QuorString::operator[](int pos) const { return GetAt(pos); }
@@ -113,14 +99,13 @@ void QuorString::SetAt(int pos, char ch) {
 // ---- Pieces ---------------------------------------------------------------------------------
 
 void QuorString::Mid(int first, int count, QuorString& out) const {
-  if (IsEmpty() || count < 0) return;
+  if (m_text.IsEmpty() || count < 0) return;
   if (first < 0) first = 0;
   QUORSTR_REQUIRE_NLS();
   const char* text = m_text;
-  const Offsets offsets(m_text);
-  const std::size_t start = offsets.Span(0, first);
+  const std::size_t start = QuorCharOffset(m_text, first);
   if (text[start] == '\0') return;  // first is at or past the length
-  QuorAssignPiece(out, text + start, offsets.Span(start, count));
+  QuorAssignPiece(out, text + start, Span(m_text, start, count));
 }
 
 QuorString QuorString::Mid(int first, int count) const {
@@ -141,9 +126,9 @@ QuorString QuorString::Mid(int first) const {
 }
 
 void QuorString::Left(int count, QuorString& out) const {
-  if (IsEmpty() || count <= 0) return;
+  if (m_text.IsEmpty() || count <= 0) return;
   QUORSTR_REQUIRE_NLS();
-  QuorAssignPiece(out, m_text, Offsets(m_text).Span(0, count));
+  QuorAssignPiece(out, m_text, QuorCharOffset(m_text, count));
 }
 
 QuorString QuorString::Left(int count) const {
@@ -153,14 +138,13 @@ QuorString QuorString::Left(int count) const {
 }
 
 void QuorString::Right(int count, QuorString& out) const {
-  if (IsEmpty() || count <= 0) return;
+  if (m_text.IsEmpty() || count <= 0) return;
   QUORSTR_REQUIRE_NLS();
   const char* text = m_text;
-  const std::size_t bytes = std::strlen(text);
-  const std::size_t length = static_cast<std::size_t>(GetLength());
+  const std::size_t length = QuorCharCount(m_text);
   const std::size_t start =
-      static_cast<std::size_t>(count) >= length ? 0 : Offsets(m_text).Span(0, length - count);
-  QuorAssignPiece(out, text + start, bytes - start);
+      static_cast<std::size_t>(count) >= length ? 0 : QuorCharOffset(m_text, length - count);
+  QuorAssignPiece(out, text + start, std::strlen(text + start));
 }
 
 QuorString QuorString::Right(int count) const {

@@ -68,7 +68,7 @@ class Occurrences {
 
   static constexpr std::size_t kWindow = 4096;
 
-  const bool singleByte_ = QuorNlsState::SingleByte();
+  const bool singleByte_ = QuorNlsState::Get().SingleByte();
   const char* text_;
   const char* end_;
   std::string_view needle_;
@@ -104,7 +104,7 @@ int QuorString::Find(char ch) const {
   QUORSTR_REQUIRE_NLS(-1);
   if (ch == '\0') return -1;
   const char* text = m_text;
-  if (QuorNlsState::SingleByte()) return ToPosition(text, std::strchr(text, ch));
+  if (QuorNlsState::Get().SingleByte()) return ToPosition(text, std::strchr(text, ch));
   return FindFirst(text, std::string_view(&ch, 1));
 }
 
@@ -113,7 +113,7 @@ int QuorString::ReverseFind(char ch) const {
   QUORSTR_REQUIRE_NLS(-1);
   if (ch == '\0') return -1;
   const char* text = m_text;
-  if (QuorNlsState::SingleByte()) return ToPosition(text, std::strrchr(text, ch));
+  if (QuorNlsState::Get().SingleByte()) return ToPosition(text, std::strrchr(text, ch));
   return FindLast(text, std::string_view(&ch, 1));
 }
 

@@ -2,11 +2,13 @@
 // QuorString trimming: the leading or trailing run of the language's white space.
 //
 // TrimLeft stops at the first character that is no white space; TrimRight scans back from
-// the end in a single-byte set and walks forward once in the others (see TrailingSpaceStart).
+// the end in a single-byte set and walks the last characters in the others (see
+// TrailingSpaceStart).
 #include <cstring>
 
 #include <quor/quorstring.h>
 
+#include <quor/text/char_offsets.h>
 #include <quor/text/char_walk.h>
 #include <quor/text/nls_state.h>
 #include <quor/text/work_buffer.h>
@@ -14,19 +16,19 @@
 namespace {
 
 bool IsSpaceByte(unsigned char byte) {
-  return (NlsClassTable(QuorNlsState::global)[byte] & kNlsSpace) != 0;
+  return (NlsClassTable(QuorNlsState::Get().global)[byte] & kNlsSpace) != 0;
 }
 
 // A character of one byte is looked up in the class table, as in a single-byte set; the NLS
 // runtime is asked about the others.
 bool IsSpaceChar(QuorCharWalk& w) {
   if (w.Bytes() == 1) return IsSpaceByte(w.FirstByte());
-  return NlsIsSpace(w.Cursor(), QuorNlsState::global) != 0;
+  return NlsIsSpace(w.Cursor(), QuorNlsState::Get().global) != 0;
 }
 
 // Byte offset of the first character that is no white space (the length when there is none).
 std::size_t LeadingSpaceBytes(const char* text, std::size_t bytes) {
-  if (QuorNlsState::SingleByte()) {
+  if (QuorNlsState::Get().SingleByte()) {
     std::size_t i = 0;
     while (i < bytes && IsSpaceByte(static_cast<unsigned char>(text[i]))) ++i;
     return i;
@@ -38,28 +40,34 @@ std::size_t LeadingSpaceBytes(const char* text, std::size_t bytes) {
 
 // Byte offset where the trailing run of white space begins (the length when there is none).
 //
-// A multi-byte text cannot be walked backwards, and asking the class of every character on
-// the way forward costs more than the walk itself. So the forward walk only remembers where
-// its last kRecent characters start, and the classes are asked from the end back; only a run
-// longer than that needs a second walk, which asks every character.
-std::size_t TrailingSpaceStart(const char* text, std::size_t bytes) {
-  if (QuorNlsState::SingleByte()) {
+// A multi-byte text cannot be walked backwards, so the walk starts kRecent characters before
+// the end, at an offset found from the text's kept positions (see char_offsets.h), remembers
+// where those characters start and asks their classes from the end back; only a run longer
+// than that needs a walk from the start, which asks every character.
+std::size_t TrailingSpaceStart(const CString& held, std::size_t bytes) {
+  const char* text = held;
+  if (QuorNlsState::Get().SingleByte()) {
     std::size_t i = bytes;
     while (i > 0 && IsSpaceByte(static_cast<unsigned char>(text[i - 1]))) --i;
     return i;
   }
   constexpr std::size_t kRecent = 64;
+  const std::size_t count = QuorCharCount(held);
+  const std::size_t first = count > kRecent ? count - kRecent : 0;
+  const std::size_t firstByte = QuorCharOffset(held, first);
   std::size_t recent[kRecent];
   std::size_t chars = 0;
-  for (QuorCharWalk w(text); !w.AtEnd(); w.Next()) recent[chars++ % kRecent] = w.Offset();
+  for (QuorCharWalk w(text + firstByte); !w.AtEnd() && chars < kRecent; w.Next()) {
+    recent[chars++] = firstByte + w.Offset();
+  }
   std::size_t runStart = bytes;
-  for (std::size_t back = 0; back < chars && back < kRecent; ++back) {
-    const std::size_t offset = recent[(chars - 1 - back) % kRecent];
+  for (std::size_t back = 0; back < chars; ++back) {
+    const std::size_t offset = recent[chars - 1 - back];
     QuorCharWalk w(text + offset);
     if (!IsSpaceChar(w)) return runStart;
     runStart = offset;
   }
-  if (chars <= kRecent) return runStart;
+  if (first == 0) return runStart;
   bool inRun = false;
   QuorCharWalk w(text);
   for (; !w.AtEnd(); w.Next()) {
@@ -78,8 +86,7 @@ std::size_t TrailingSpaceStart(const char* text, std::size_t bytes) {
 void KeepBytes(CString& text, std::size_t first, std::size_t count) {
   const QuorCoreBlock work = QuorWorkBuffer(count + 1);
   std::memcpy(work.get(), static_cast<const char*>(text) + first, count);
-  work[count] = '\0';
-  text = work.get();
+  text.SetString(work.get(), QuorBufferLength(count));
 }
 
 }  // namespace
@@ -87,9 +94,8 @@ void KeepBytes(CString& text, std::size_t first, std::size_t count) {
 void QuorString::TrimRight() {
   if (IsEmpty()) return;
   QUORSTR_REQUIRE_NLS();
-  const char* text = m_text;
-  const std::size_t bytes = std::strlen(text);
-  const std::size_t keep = TrailingSpaceStart(text, bytes);
+  const std::size_t bytes = std::strlen(m_text);
+  const std::size_t keep = TrailingSpaceStart(m_text, bytes);
   if (keep < bytes) KeepBytes(m_text, 0, keep);
 }
 

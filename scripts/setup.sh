@@ -9,9 +9,15 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+fi
+# The cross compiler for the aarch64 check of the test command, where the archive has it; a
+# machine without it skips that check.
+if [ "${QUOR_WITH_CROSS:-0}" = 1 ] && ! command -v aarch64-linux-gnu-g++ >/dev/null; then
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y g++-aarch64-linux-gnu >/dev/null ||
+    echo "setup: g++-aarch64-linux-gnu could not be installed" >&2
 fi

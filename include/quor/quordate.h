@@ -12,7 +12,13 @@
 /// it so and reports nothing (test with IsValidDate()). Formats are the database's date
 /// format models (`DD-MON-YYYY HH24:MI:SS`, `FMDay`, `J`, ...), with names in the language
 /// of NLS_LANG. The NLS date format is the setting NLS_DATE_FORMAT or else the language's,
-/// with a two-digit year widened to four. Rendered texts are at most 127 bytes. Texts are
+/// with a two-digit year widened to four. What a format renders, the same format parses
+/// back to the same date (for the elements a parse takes), in any case of its names: month
+/// and day names match caselessly, the dotted and dotless i as one letter. `J` counts days
+/// without a break: AD days carry the astronomers' Julian day numbers (1 January 2000 is
+/// 2451545) and 31 December 1 BC is the day before 1 January 1 AD, so the first day of the
+/// calendar, 1 January 4712 BC, is 366. Rendered texts are at most 127 bytes: a rendering
+/// that would be longer fails as a whole (result 0), it is never cut. Texts are
 /// measured with QuorString, so parsing needs QuorString::InitializeCoreAndNls() (before
 /// it every text parses as empty and the date stays unset). One thread at a time per
 /// object; distinct dates may be used on distinct threads.
@@ -69,7 +75,8 @@ class QUOR_API QuorDate : public CObject {
   /// Renders this date in the NLS date format into `out`. Returns 1 or 0.
   int GetDate(QuorString& out) const;
   /// Renders this date in the date format `format` into `out`; a null `format` gives the
-  /// default form DD-MON-RR. Returns 1 or 0.
+  /// default form DD-MON-RR. `format` may be `out`'s own text or point into it. Returns 1
+  /// or 0.
   int Format(const char* format, QuorString& out) const;
   /// Renders the current date and time as GetDateTime(QuorString&) does. Returns 1 or 0.
   static int GetCurrentDateTime(QuorString& out);

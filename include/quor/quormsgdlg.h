@@ -39,6 +39,7 @@ class QUOR_API QuorMsgDlg : public CObject {
   // reached with no argument, take the text as having none: only "%%" may stand in it, else
   // it too is shown as written. %n never fits. Either way the box shows at most 255 bytes,
   // cut after the last whole character that fits.
+  /// The box text is message `number` of `facility`, checked against the arguments.
   template <class Arg, class... Args>
   /// The text is message `number` of `facility` (see QuorMsgDlg(unsigned long, char*, int,
   /// ...)) filled in printf-style with the arguments when its conversions fit them in number
@@ -49,6 +50,7 @@ class QUOR_API QuorMsgDlg : public CObject {
       : QuorMsgDlg(quor_format::kKinds<Arg, Args...>, 1 + sizeof...(Args), number, facility,
                    withPrefix, quor_format::Passed(std::forward<Arg>(arg)),
                    quor_format::Passed(std::forward<Args>(args))...) {}
+  /// The box text is `format`, checked against the arguments.
   template <class Arg, class... Args>
   /// As QuorMsgDlg(unsigned long, char*, int, Arg&&, Args&&...), with the text `format`.
   /// Needs no initialisation.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // QuorSplitString: a QuorString seen as words separated by runs of delimiter characters.
+// Failures and arguments that alias the target follow QuorString's rules (quorstring.h): a
+// word, delimiter set or replacement may be the object itself or its own text.
 #pragma once
 
 /// @file
@@ -9,13 +11,16 @@
 /// and the runs of delimiter characters between them (odd indexes). Delimiters before the
 /// first word are skipped; a text that ends in delimiters has a last, odd substring holding
 /// them. Word indexes count words only (word w is substring 2w). Positions are 0-based
-/// character positions. The split is remade when the text or the delimiters change, so the
-/// `const` members that read words update the object's cached split: one thread at a time
-/// per object, as for QuorString. Everything that QuorString says about initialisation,
+/// character positions. The split is remade when the text or the delimiters change; the
+/// `const` members that read words make it on first need, under a lock, so a `const` object
+/// may be read from many threads at once. Changing an object is for one thread at a time, as
+/// for QuorString. Everything that QuorString says about initialisation,
 /// memory and threads holds here; argument checks report through the assertion sink with
 /// the source file "quorspl".
 
+#include <atomic>
 #include <cstddef>
+#include <mutex>
 #include <vector>
 
 #include <quor/export.h>
@@ -43,7 +48,8 @@ class QUOR_API QuorSplitString : public QuorString {
   void Clear();
   /// Returns the delimiter string, owned by this object (valid until the delimiters change).
   const QuorString& GetDelim() const;
-  /// Makes `delim` the delimiter string (each of its characters a delimiter).
+  /// Makes `delim` the delimiter string (each of its characters a delimiter) when its bytes
+  /// differ from the current ones, whatever the sort says of the two texts.
   void SetDelim(const QuorString& delim);
   /// Appends `delim` whole to the delimiter string, unless the delimiter string already holds
   /// it as a substring.
@@ -104,6 +110,8 @@ class QUOR_API QuorSplitString : public QuorString {
 
  private:
   void Refresh() const;
+  void MakeSplit() const;
+  void ForgetSplit();
   void ReleaseSplit();
 
   mutable QuorString m_lastSplit;
@@ -114,4 +122,10 @@ class QUOR_API QuorSplitString : public QuorString {
   // Byte offset of every entry of m_bounds (the text's byte length for -1), so that a word
   // is cut out without counting characters from the start of the text.
   mutable std::vector<std::size_t> m_byteBounds;
+  // The buffer of m_lastSplit, which keeps it alive, once the fields above hold its split;
+  // null while they hold none. Published after the split is complete, so a reader that finds
+  // its text's buffer here reads the split without the lock.
+  mutable std::atomic<const char*> m_splitBuffer{nullptr};
+  // Taken by the reader that makes the split.
+  mutable std::mutex m_splitLock;
 };

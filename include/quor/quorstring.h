@@ -1,6 +1,21 @@
 // SPDX-License-Identifier: Apache-2.0
 // QuorString: a string that counts, cuts, searches, compares and edits characters, not bytes,
 // in the character set of the process's NLS language.
+//
+// Failures, the same for every class of the library:
+// - Memory exhaustion raises MFC's memory exception, a CMemoryException* (catch it as a
+//   pointer and call Delete()); std::bad_alloc never leaves the library. A result that would
+//   pass INT_MAX bytes, the most a CString holds, is memory exhaustion too. The operation that
+//   raises it leaves its target (the string it changes or writes into) as it was and keeps no
+//   memory of its own; the next call works.
+// - Where an operation's result for a failure is fixed, that result is kept instead:
+//   LoadMessage returns 0 and leaves the string unchanged; a QuorDate that cannot be made
+//   from its text is the zero date.
+// - Archives report short or malformed records as CArchiveException*, files their errors as
+//   CFileException*. Errors of the core date library are caught inside: no exception crosses
+//   them, and the per-thread error trap is disarmed on every path.
+// - An argument may be the target itself, its text, or point into its text: every operation
+//   gives the result it gives for a copy of the argument.
 #pragma once
 
 /// @file
@@ -100,7 +115,9 @@ class QUOR_API QuorString : public CObject {
   /// Gives back spare capacity.
   void FreeExtra();
   /// Returns a new length-prefixed UTF-16 string (a BSTR) converted from the text through the
-  /// client character set. The caller owns it and frees it with SysFreeString().
+  /// client character set, every stored byte (NULs included); bytes that are no character of
+  /// the set become U+FFFD. Before initialisation only ASCII converts (other bytes: U+FFFD).
+  /// The caller owns it and frees it with SysFreeString().
   unsigned short* AllocSysString() const;
 
   /// The text becomes a copy of the bytes of `other` up to its first NUL; the format buffer
@@ -131,7 +148,10 @@ class QUOR_API QuorString : public CObject {
   /// empty text against anything else -1, a text against null 1, all without initialisation.
   /// Otherwise needs initialisation (before it: 0).
   int Compare(const char* p) const;
-  /// As Compare(), ignoring case only (accents still count). Before initialisation: 0.
+  /// As Compare(), ignoring case and nothing else, under every sort: 0 exactly when
+  /// MakeLower() gives both texts the same bytes, so accents, full-width forms, ligatures and
+  /// ignorable characters still count, and "Straße" differs from "STRASSE". Before
+  /// initialisation: 0.
   int CompareNoCase(const char* p) const;
 
   // ---- Character positions and extraction -----------------------------------------------
@@ -341,6 +361,7 @@ class QUOR_API QuorString : public CObject {
   // argument, take the format as having none: only "%%" may stand in it, else it too is
   // kept as written. %n never fits. NLSFormat cuts its text to GetFormatBufSize() - 1 bytes
   // of whole characters.
+  /// As Format(const char*, ...), with the format first checked against the arguments.
   template <class Arg, class... Args>
   /// The text becomes `format` filled in printf-style with the arguments, as MFC's
   /// CString::Format does, when its conversions fit the arguments in number and kind (a
@@ -351,6 +372,7 @@ class QUOR_API QuorString : public CObject {
                   quor_format::Passed(std::forward<Arg>(arg)),
                   quor_format::Passed(std::forward<Args>(args))...);
   }
+  /// As Format(unsigned int, ...), with the format first checked against the arguments.
   template <class Arg, class... Args>
   /// As Format(const char*, Arg&&, Args&&...), with the format taken from the string
   /// resource `formatId`; no such resource gives the empty text.
@@ -359,6 +381,7 @@ class QUOR_API QuorString : public CObject {
                           quor_format::Passed(std::forward<Arg>(arg)),
                           quor_format::Passed(std::forward<Args>(args))...);
   }
+  /// As NLSFormat(const char*, ...), with the format first checked against the arguments.
   template <class Arg, class... Args>
   /// As Format(const char*, Arg&&, Args&&...), through the language's formatter (numbers
   /// with the language's decimal character), cut to GetFormatBufSize() - 1 bytes of whole
@@ -384,7 +407,6 @@ class QUOR_API QuorString : public CObject {
   const CString& Text() const { return m_text; }
 
  private:
-  friend struct QuorNlsState;
   friend CArchive& operator<<(CArchive& ar, const QuorString& s);
 
   void FormatChecked(const char* format, const PrintfArgument* kinds, std::size_t count, ...);

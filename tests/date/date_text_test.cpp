@@ -131,14 +131,20 @@ TEST(QuorDateFormats, TheTimePartGetsOnlyTheRoomLeftInTheBuffer) {
       {125, " " + time.substr(0, 1)},
       {126, " "},  // room for the space only
       {127, ""},   // no room even for the space: the date format alone
-      {300, ""},   // a longer setting is cut to 127 bytes first
   };
   for (const Case& c : cases) {
     const std::string date(c.dateBytes, 'D');
     DateFormatSetting setting(date);
-    const std::string expected = date.substr(0, 127) + c.expected;
+    const std::string expected = date + c.expected;
     EXPECT_EQ(DateTimeFormat(), expected) << c.dateBytes << " bytes of date format";
   }
+  // A longer setting is not cut to fit: it is refused, and the language's format stands.
+  const std::string languages = [] {
+    DateFormatSetting unset("");
+    return DateTimeFormat();
+  }();
+  DateFormatSetting tooLong(std::string(300, 'D'));
+  EXPECT_EQ(DateTimeFormat(), languages);
 }
 
 TEST(QuorDateFormats, TheSettingIsReadAgainOnEveryCall) {
@@ -240,6 +246,24 @@ TEST(QuorDateText, RenderingNeverGivesMoreThan127Bytes) {
     QuorString out("previous");
     EXPECT_EQ(d.Format(("\"" + literal + "\"").c_str(), out), c.result) << c.literalBytes;
     EXPECT_EQ(Text(out), c.result ? literal : "previous") << c.literalBytes;
+  }
+}
+
+// A rendering past 127 bytes fails as a whole, never cut, also where the limit falls inside
+// a character.
+TEST(QuorDateText, RenderingsPastTheBufferFailWholeInEveryCharacterSet) {
+  QUOR_ENCODE_OR_SKIP(wide, "年");
+  if (wide.size() < 2) GTEST_SKIP() << "one byte per character in " << quortest::Charset();
+  const ldxg raw = Record(1998, 1, 5);
+  const std::size_t fits = 127 / wide.size();
+  for (std::size_t count : {fits, fits + 1}) {
+    SCOPED_TRACE(count);
+    std::string literal;
+    for (std::size_t i = 0; i < count; ++i) literal += wide;
+    QuorString out("previous");
+    const int result = QuorDate(&raw).Format(("\"" + literal + "\"").c_str(), out);
+    EXPECT_EQ(result, count == fits ? 1 : 0);
+    EXPECT_EQ(Text(out), count == fits ? literal : "previous");
   }
 }
 

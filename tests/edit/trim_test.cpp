@@ -66,13 +66,19 @@ TEST(Trim, TrailingRunsOfAnyLength) {
   for (const char* spaceUtf8 : {" ", "\u3000"}) {
     const auto space = Encode(spaceUtf8);
     if (!space) continue;
-    const std::string body = *Encode("x") + (Encode("語") ? *Encode("語") : "y") + " z";
-    for (int n : {1, 2, 63, 64, 65, 66, 130, 1000}) {
-      std::string run;
-      for (int i = 0; i < n; ++i) run += *space;
-      EXPECT_EQ(TrimmedRight(body + run), body) << n << " of " << spaceUtf8;
-      EXPECT_EQ(TrimmedRight(run), "") << n << " of " << spaceUtf8;
-      EXPECT_EQ(TrimmedRight(run + body), run + body) << n << " of " << spaceUtf8;
+    const std::string shortBody = *Encode("x") + (Encode("語") ? *Encode("語") : "y") + " z";
+    std::string longBody;  // long enough for offsets to be marked along it
+    while (longBody.size() < 3000) longBody += shortBody;
+    for (const std::string& body : {shortBody, longBody}) {
+      for (int n : {1, 2, 63, 64, 65, 66, 130, 1000}) {
+        SCOPED_TRACE(std::to_string(n) + " of " + spaceUtf8 + " after " +
+                     std::to_string(body.size()) + " bytes");
+        std::string run;
+        for (int i = 0; i < n; ++i) run += *space;
+        EXPECT_EQ(TrimmedRight(body + run), body);
+        EXPECT_EQ(TrimmedRight(run), "");
+        EXPECT_EQ(TrimmedRight(run + body), run + body);
+      }
     }
   }
 }

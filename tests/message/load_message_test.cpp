@@ -2,7 +2,11 @@
 // LoadMessage and the facility map, against the message files shipped for the tests.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include <quor/nls/nls.h>
@@ -111,6 +115,62 @@ TEST(LoadMessage, TextsLongerThan64KiB) {
   home.Write("qtlongus.msg", "00042, 00000, \"" + text + "\"\n");
   EXPECT_EQ(Load(42, "QTLONG", 0), text);
   EXPECT_EQ(Load(42, "QTLONG", 1), "QTLONG-00042: " + text);
+}
+
+// A file that stat finds but that cannot be read (a read error, here from a link to this
+// process's memory file, whose first page is never mapped) fails the load like a missing one,
+// in place of the language's file too, and is tried again on the next load.
+TEST(LoadMessage, FileThatCannotBeReadAfterStat) {
+  const std::string language = NlsMessageLanguage(DromCoreUtility::GetOracleLanguageID());
+  TempOracleHome home;
+  std::filesystem::create_symlink("/proc/self/mem", home.Path("rderr" + language + ".msg"));
+  EXPECT_EQ(Load(1, "RDERR", 0), "<failed: unchanged>");
+  EXPECT_EQ(Entry("RDERR"), nullptr);
+  home.Write("rderr" + language + ".msg", "00001, 00000, \"readable\"\n");
+  EXPECT_EQ(Load(1, "RDERR", 0), "readable");
+
+  if (language == "us") return;
+  std::filesystem::create_symlink("/proc/self/mem", home.Path("rdfb" + language + ".msg"));
+  home.Write("rdfbus.msg", "00001, 00000, \"english\"\n");
+  EXPECT_EQ(Load(1, "RDFB", 0), "english");
+}
+
+// With every descriptor taken, stat finds the file and the open fails; once one is free
+// again, the next load opens it.
+TEST(LoadMessage, FileThatCannotBeOpenedAfterStat) {
+  QUOR_EXPECT_IN_FRESH_PROCESS([] {
+    TempOracleHome home;
+    home.Write("nofdus.msg", "00001, 00000, \"opened\"\n");
+    rlimit saved{};
+    getrlimit(RLIMIT_NOFILE, &saved);
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    rlimit none = saved;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    setrlimit(RLIMIT_NOFILE, &none);
+    bool ok = Load(1, "NOFD", 0) == "<failed: unchanged>" && Entry("NOFD") == nullptr;
+    setrlimit(RLIMIT_NOFILE, &saved);
+    return ok && Load(1, "NOFD", 0) == "opened";
+  });
+}
+
+// An empty ORACLE_HOME names no folder: nothing is read, not from the root nor from the
+// current folder, where a file of that name waits.
+TEST(LoadMessage, EmptyOracleHomeOpensNothing) {
+  TempOracleHome home;
+  home.Write("emptyus.msg", "00001, 00000, \"found\"\n");
+  home.Write(
+      "empty" + std::string(NlsMessageLanguage(DromCoreUtility::GetOracleLanguageID())) + ".msg",
+      "00001, 00000, \"found\"\n");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(home.Root());
+  {
+    const quortest::ScopedEnv emptyHome("ORACLE_HOME", "");
+    EXPECT_EQ(Load(1, "EMPTY", 0), "<failed: unchanged>");
+    EXPECT_EQ(Entry("EMPTY"), nullptr);
+  }
+  std::filesystem::current_path(before);
+  EXPECT_EQ(Load(1, "EMPTY", 0), "found");
 }
 
 TEST(FacilityMap, NullUntilTheFirstOpenAndEmptyAfterAFailedOne) {

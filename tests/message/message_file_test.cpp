@@ -171,6 +171,17 @@ TEST(MessageFile, AChangedFileIsReadAgainAndOldBlocksKeepTheirTexts) {
   EXPECT_EQ(before.Text(1), "first");
 }
 
+// A NUL inside the quotes is a byte of the text like any other: the reader steps past it.
+TEST(MessageFile, EmbeddedNulInTheText) {
+  TempOracleHome home;
+  home.Write("nulus.msg",
+             std::string("00001, 00000, \"a\\\\\0\\\\d\"\n00002, 00000, \"next\"\n", 45));
+  Block block;
+  ASSERT_TRUE(block.Open("NUL"));
+  EXPECT_EQ(block.Text(1), "a\\");
+  EXPECT_EQ(block.Text(2), "next");
+}
+
 TEST(MessageFile, ArbitraryBytesInTheTextAreKept) {
   std::string text;
   for (int b = 0x80; b <= 0xFF; ++b) text.push_back(static_cast<char>(b));

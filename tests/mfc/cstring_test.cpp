@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -344,28 +345,49 @@ TEST(CString, MemoIsSharedByCopiesAndForgottenByEveryWrite) {
       {"Format", [](CString& s) { s.Format("%d", 7); }},
       {"Empty", [](CString& s) { s.Empty(); }},
   };
+  // Marks are blocks from malloc, handed over to the buffer: ASan sees any that leak.
+  auto keepAll = [](const CString& s) {
+    s.SetMemo(42);
+    s.SetPlace(7);
+    EXPECT_NE(s.KeepMarks(std::malloc(16)), nullptr);
+  };
   for (const auto& w : writes) {
+    SCOPED_TRACE(w.what);
     CString alone("some text");  // written in place
-    alone.SetMemo(42);
+    keepAll(alone);
     w.write(alone);
-    EXPECT_EQ(alone.GetMemo(), 0u) << w.what;
+    EXPECT_EQ(alone.GetMemo(), 0u);
+    EXPECT_EQ(alone.GetPlace(), 0u);
+    EXPECT_EQ(alone.GetMarks(), nullptr);
 
     CString shared("some text");  // written to a copy of its own
-    shared.SetMemo(42);
+    keepAll(shared);
+    const void* marks = shared.GetMarks();
     const CString copy(shared);
-    EXPECT_EQ(copy.GetMemo(), 42u) << w.what;
+    EXPECT_EQ(copy.GetMemo(), 42u);
     w.write(shared);
-    EXPECT_EQ(shared.GetMemo(), 0u) << w.what;
-    EXPECT_EQ(copy.GetMemo(), 42u) << w.what << ": the copy's text did not change";
+    EXPECT_EQ(shared.GetMemo(), 0u);
+    EXPECT_EQ(shared.GetPlace(), 0u);
+    EXPECT_EQ(shared.GetMarks(), nullptr);
+    // The copy's text did not change.
+    EXPECT_EQ(copy.GetMemo(), 42u);
+    EXPECT_EQ(copy.GetPlace(), 7u);
+    EXPECT_EQ(copy.GetMarks(), marks);
   }
   // Unchanged text keeps its memo through what only reads or moves it.
   CString s("some text");
-  s.SetMemo(42);
+  keepAll(s);
+  const void* marks = s.GetMarks();
   s.FreeExtra();
   CString moved(std::move(s));
   EXPECT_EQ(moved.GetMemo(), 42u);
+  EXPECT_EQ(moved.GetPlace(), 7u);
+  EXPECT_EQ(moved.GetMarks(), marks);
   moved.SetMemo(7);  // the first value stays: a memo is only ever of the text
   EXPECT_EQ(moved.GetMemo(), 42u);
+  EXPECT_EQ(moved.KeepMarks(std::malloc(16)), marks);  // and so do the first marks
+  moved.SetPlace(9);                                   // a place is replaced by the next one
+  EXPECT_EQ(moved.GetPlace(), 9u);
 }
 
 // While a pointer from GetBuffer or LockBuffer may still write the bytes, nothing is kept:
@@ -378,6 +400,10 @@ TEST(CString, NoMemoIsKeptWhileTheBufferIsOut) {
   s.SetAt(0, 'x');  // writes of the string's own do not end the hold
   s.SetMemo(3);
   EXPECT_EQ(s.GetMemo(), 0u);
+  s.SetPlace(3);
+  EXPECT_EQ(s.GetPlace(), 0u);
+  EXPECT_EQ(s.KeepMarks(std::malloc(16)), nullptr);
+  EXPECT_EQ(s.GetMarks(), nullptr);
   std::strcpy(p, "abcdef");
   s.ReleaseBuffer();
   s.SetMemo(6);
@@ -396,6 +422,9 @@ TEST(CString, NoMemoIsKeptWhileTheBufferIsOut) {
   CString empty;  // the shared empty text keeps none
   empty.SetMemo(1);
   EXPECT_EQ(empty.GetMemo(), 0u);
+  empty.SetPlace(1);
+  EXPECT_EQ(empty.GetPlace(), 0u);
+  EXPECT_EQ(empty.KeepMarks(std::malloc(16)), nullptr);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "../message/fresh_process.h"
+#include "fresh_process.h"
 #include "test_support.h"
 
 namespace {

@@ -202,4 +202,35 @@ TEST(CoreDateRoundTrip, EveryRenderingReadsBackInEveryLanguage) {
   }
 }
 
+// Formats of random pieces (elements, modifiers, quotes, punctuation, stray bytes) and texts
+// of random bytes: a rendering fits its buffer or raises, a parse gives a valid date or raises
+// and leaves the target alone. Under the sanitizers, nothing is read outside its buffer.
+TEST(CoreDateRoundTrip, RandomFormatsAndTextsStayInsideTheirBuffers) {
+  const char* const pieces[] = {"YYYY", "SYYYY", "Y,YYY", "RR", "MONTH", "Mon",  "DY",   "day",
+                                "DD",   "DDD",   "J",     "HH", "HH24",  "AM",   "A.M.", "B.C.",
+                                "FM",   "FX",    "\"",    " ",  "-",     ",",    "RM",   "SSSSS",
+                                "YEAR", "IYYY",  "DDTH",  "SP", "x",     "\xe3", "\x81"};
+  const char kAlphabet[] = "0123456789-/.,:; AMPJanmarDECpmIVX\x81\xa0\xe3\xff\"";
+  std::mt19937 rng(1224);
+  ldxx* d = Context("GERMAN_GERMANY");
+  const ldxg sentinel = Record(1999, 9, 9);
+  for (int i = 0; i < 3000; ++i) {
+    std::string format;
+    for (int n = 1 + static_cast<int>(rng() % 8); n > 0; --n)
+      format += pieces[rng() % std::size(pieces)];
+    std::string text(rng() % 20, '\0');
+    for (char& c : text) c = kAlphabet[rng() % (sizeof kAlphabet - 1)];
+    SCOPED_TRACE(format + " / " + text);
+    const std::string rendered = Render(d, format.c_str(), Record(-44, 3, 15, 13, 5, 6));
+    EXPECT_LT(rendered.size(), 128u);
+    int code = 0;
+    const ldxg got = Parse(d, format, text, kRef, &code, sentinel);
+    if (code == 0) {
+      EXPECT_EQ(CoreDateCheck(d, &got, 0), 0);
+    } else {
+      EXPECT_EQ(Show(got), Show(sentinel));
+    }
+  }
+}
+
 }  // namespace

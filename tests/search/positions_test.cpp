@@ -129,7 +129,8 @@ TEST(Positions, SetAtLeavesTheTextWhenItsWorkBufferCannotBeHad) {
   std::string text;
   if (!Encoded({{kTrap, &text}})) text = "abcdef";
   QuorString s(text.c_str());
-  EXPECT_TRUE(quortest::RaisesWhenAllocationFails([&] { s.SetAt(1, "XY"); }));
+  // Longer than any character, so the text is rebuilt rather than written in place.
+  EXPECT_TRUE(quortest::RaisesWhenAllocationFails([&] { s.SetAt(1, "VWXYZ"); }));
   EXPECT_EQ(Text(s), text);
 }
 

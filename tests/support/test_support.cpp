@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "test_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -95,6 +96,13 @@ const std::vector<std::string>& Recorder::traces() const { return g_traces; }
 void Recorder::clear() {
   g_asserts.clear();
   g_traces.clear();
+}
+
+int RunStatus(int status) {
+  const DromNlsSetting setting = DromGetNlsSetting();
+  if (*setting.problems == '\0') return status;
+  std::fprintf(stderr, "the library does not know the settings of this run:\n%s", setting.problems);
+  return 1;
 }
 
 }  // namespace quortest

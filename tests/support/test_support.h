@@ -65,6 +65,11 @@ bool RaisesWhenAllocationFails(F&& f) {
   return false;
 }
 
+// The exit status of a test run that ended with `status` (RUN_ALL_TESTS()'s): 1 when the
+// library reported a setting it does not know, as the run then tested its defaults and not
+// the settings it was registered with.
+int RunStatus(int status);
+
 // Records every assertion report and trace line while it lives.
 class Recorder {
  public:

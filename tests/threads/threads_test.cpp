@@ -4,6 +4,7 @@
 // is safe to read and keep from any thread.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <utility>
@@ -111,6 +112,71 @@ TEST(Threads, CopiesSharingATextAreMeasuredAtOnce) {
     EXPECT_EQ(changed[t], expected + 3) << "thread " << t;
     EXPECT_EQ(after[t], expected) << "thread " << t;
   }
+}
+
+// A const QuorSplitString makes its split on the first read that needs it. Shared by many
+// threads that all read at once, before any of them has split it, it is split once and
+// every thread reads the same words.
+TEST(Threads, SharedConstSplitIsMadeOnceUnderRacingReaders) {
+  QUOR_ENCODE_OR_SKIP(text, "日本語 ab,cd-ef ｘｙ/z ");
+  const QuorSplitString reference{QuorString(text.c_str())};
+  std::vector<std::string> expected;
+  for (int w = 0; w < reference.NumWords(); ++w)
+    expected.push_back(reference.GetWord(w).GetString());
+  constexpr int kThreads = 16;
+  for (int round = 0; round < 20; ++round) {
+    const QuorSplitString shared{QuorString(text.c_str())};
+    std::atomic<int> waiting{kThreads};
+    std::vector<std::vector<std::string>> got(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] {
+        waiting.fetch_sub(1);
+        while (waiting.load() > 0) std::this_thread::yield();
+        // Half the threads start with a word, half with the count: both fill the split.
+        int w = 0;
+        if (t % 2 == 0) got[t].push_back(shared.GetWord(w++).GetString());
+        for (; w < shared.NumWords(); ++w) got[t].push_back(shared.GetWord(w).GetString());
+      });
+    }
+    for (std::thread& th : threads) th.join();
+    for (int t = 0; t < kThreads; ++t)
+      EXPECT_EQ(got[t], expected) << "round " << round << " thread " << t;
+  }
+}
+
+// Threads asking for positions of one shared text at once, in their own orders, all find
+// and keep its positions (the last reached, the marks along it) in the same buffer; others
+// write copies of their own meanwhile.
+TEST(Threads, PositionsOfASharedTextAreFoundAtOnce) {
+  QUOR_ENCODE_OR_SKIP(unit, "日本語 abc é");
+  std::string longText;
+  while (longText.size() < 20000) longText += unit;
+  const CString shared(longText.c_str());
+  auto walk = [](const QuorString& s, int t) {
+    std::string log;
+    const int n = s.GetLength();
+    for (int k = 0; k < 600; ++k) {
+      const int i = t % 2 == 0 ? (k * 7 + t * 101) % n : n - 1 - (k * 13 + t * 57) % n;
+      log += s.GetAt(i).GetString();
+      log += s.Mid(i, 2).GetString();
+    }
+    return log;
+  };
+  std::vector<std::string> expected(8), got(8);
+  for (int t = 0; t < 8; ++t) expected[t] = walk(QuorString(longText.c_str()), t);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      const QuorString mine(shared);
+      got[t] = walk(mine, t);
+      QuorString changed(shared);
+      changed.SetAt(t * 3, "x");
+      got[t] += changed.GetAt(t * 3).GetString();
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  for (int t = 0; t < 8; ++t) EXPECT_EQ(got[t], expected[t] + "x") << "thread " << t;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: Apache-2.0
-"""check_tool.py BUILD_DIR VERSION: installs the build into a scratch prefix and drives the
+"""check_tool.py BUILD_DIR VERSION [--sanitized]: installs the build into a scratch prefix and drives the
 installed `quor` as a user and a shell script would: command lines with their output, exit
 status and standard error; answers streamed line by line; a terminal in another encoding."""
 import os
@@ -15,6 +15,7 @@ import unicodedata
 import unittest
 
 BUILD, VERSION = sys.argv[1], sys.argv[2]
+SANITIZED = "--sanitized" in sys.argv[3:]
 PREFIX = tempfile.mkdtemp(prefix="quor-tool-")
 subprocess.run(["cmake", "--install", BUILD, "--prefix", PREFIX], check=True,
                stdout=subprocess.DEVNULL)
@@ -155,6 +156,7 @@ class Streaming(unittest.TestCase):
             p.stdout.close()
         self.assertEqual(p.returncode, 0)
 
+    @unittest.skipIf(SANITIZED, "a sanitizer's quarantine keeps freed memory")
     def test_memory_stays_flat(self):
         # A million lines pass through without being held.
         source = subprocess.Popen(["bash", "-c", "yes abcdef | head -n 1000000"],

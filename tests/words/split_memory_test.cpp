@@ -51,7 +51,7 @@ TEST(SplitMemory, AFailedRenewalLeavesNoBoundsOfAnotherText) {
   // A longer text needs a larger bounds array; its allocation fails.
   static_cast<QuorString&>(s) = QuorString("ab cd ef gh ij kl");
   g_failNextNew = true;
-  EXPECT_THROW(s.NumWords(), std::bad_alloc);
+  EXPECT_THROW(s.NumWords(), CMemoryException*);  // MFC's exception, as everywhere
   g_failNextNew = false;
   // Back to the bytes split last time, in a buffer of its own.
   static_cast<QuorString&>(s) = QuorString(std::string("ab cd").c_str());

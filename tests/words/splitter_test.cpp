@@ -100,6 +100,52 @@ TEST(Splitter, DelimiterChanges) {
   EXPECT_EQ(Words(s), (std::vector<std::string>{"a", "b c"}));
 }
 
+// Delimiters are compared as bytes: under a sort that ignores case, x and X are still two
+// different delimiter sets.
+TEST(Splitter, SetDelimTakesDelimitersWhoseBytesDiffer) {
+  QuorSplitString s(QuorString("axbXc"));
+  s.SetDelim(QuorString("x"));
+  EXPECT_EQ(Words(s), (std::vector<std::string>{"a", "bXc"}));
+  s.SetDelim(QuorString("X"));
+  EXPECT_STREQ(s.GetDelim().GetString(), "X");
+  EXPECT_EQ(Words(s), (std::vector<std::string>{"axb", "c"}));
+}
+
+// The split is made again whenever the delimiters changed, even when the text then becomes
+// the empty text, which has no words.
+TEST(Splitter, TextEmptiedAfterADelimiterChangeHasNoWords) {
+  struct Case {
+    const char* name;
+    void (*empty)(QuorSplitString&);
+  };
+  const Case empties[] = {
+      {"Empty", [](QuorSplitString& s) { s.Empty(); }},
+      {"assign \"\"", [](QuorSplitString& s) { static_cast<CString&>(s) = ""; }},
+      {"TrimLeft", [](QuorSplitString& s) { s.TrimLeft(); }},
+  };
+  struct Change {
+    const char* name;
+    void (*change)(QuorSplitString&);
+  };
+  const Change changes[] = {
+      {"SetDelim", [](QuorSplitString& s) { s.SetDelim(QuorString(";")); }},
+      {"AddDelim", [](QuorSplitString& s) { s.AddDelim(QuorString(";")); }},
+  };
+  for (const Change& change : changes) {
+    for (const Case& c : empties) {
+      SCOPED_TRACE(std::string(change.name) + ", then " + c.name);
+      QuorSplitString s(QuorString("ab cd ef"));
+      ASSERT_EQ(s.NumWords(), 3);
+      change.change(s);
+      static_cast<CString&>(s) = "   ";  // blanks only: TrimLeft empties it
+      c.empty(s);
+      ASSERT_STREQ(s.GetString(), "");
+      EXPECT_EQ(s.NumWords(), 0);
+      EXPECT_STREQ(s.GetWord(0).GetString(), "");
+    }
+  }
+}
+
 TEST(Splitter, AnyChangeOfTheTextIsSeen) {
   QuorSplitString s(QuorString("ab cd"));
   EXPECT_EQ(s.NumWords(), 2);

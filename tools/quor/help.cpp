@@ -23,8 +23,21 @@ std::string Synopsis(const Command& c) {
   return s;
 }
 
-void PrintOption(std::FILE* out, const std::string& name, const char* help) {
-  std::fprintf(out, "  %s\n      %s\n", name.c_str(), help);
+// An option's name, then its help in lines of at most 80 columns, indented.
+void PrintOption(std::FILE* out, const std::string& name, const std::string& help) {
+  constexpr std::size_t kIndent = 6, kWidth = 80 - kIndent;
+  std::fprintf(out, "  %s\n", name.c_str());
+  std::size_t start = 0;
+  while (start < help.size()) {
+    std::size_t end = help.size();
+    if (end - start > kWidth) {
+      end = help.rfind(' ', start + kWidth);
+      if (end == std::string::npos || end <= start) end = start + kWidth;
+    }
+    std::fprintf(out, "%*s%s\n", static_cast<int>(kIndent), "",
+                 help.substr(start, end - start).c_str());
+    start = end < help.size() && help[end] == ' ' ? end + 1 : end;
+  }
 }
 
 }  // namespace

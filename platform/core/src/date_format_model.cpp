@@ -5,6 +5,9 @@
 #include <quor/core/date.h>
 #include <quor/core/trap.h>
 
+#include "entry_guard.h"
+#include "format_cache.h"
+
 namespace coredate {
 namespace {
 
@@ -69,13 +72,6 @@ constexpr Spelling kSuffixes[] = {
     {"SP", Code::kSuffixSp},
     {"TH", Code::kSuffixTh},
 };
-
-constexpr struct {
-  char c;
-  Code code;
-} kPunctuation[] = {{' ', Code::kSpace}, {'-', Code::kDash},   {'/', Code::kSlash},
-                    {',', Code::kComma}, {'.', Code::kPeriod}, {';', Code::kSemicolon},
-                    {':', Code::kColon}};
 
 // What an input element tells; each may be given once.
 enum Slot : unsigned {
@@ -213,13 +209,6 @@ struct Writer {
 
 }  // namespace
 
-char PunctuationChar(Code code) {
-  for (const auto& p : kPunctuation) {
-    if (p.code == code) return p.c;
-  }
-  return 0;
-}
-
 int NumberWidth(Code code) {
   switch (code) {
     case Code::kSignedYear:
@@ -261,28 +250,22 @@ int NumberWidth(Code code) {
   }
 }
 
-Token NextToken(const unsigned char*& p) {
-  Token t;
-  t.code = static_cast<Code>(*p & kCodeMask);
-  t.letterCase = static_cast<LetterCase>(*p >> 6);
-  if (t.code == Code::kEnd) return t;
-  if (t.code == Code::kLiteral) {
-    const std::size_t n = p[1];
-    t.literal = std::string_view(reinterpret_cast<const char*>(p + 2), n);
-    p += 2 + n;
-  } else {
-    ++p;
-  }
-  return t;
-}
-
-int CompileFormat(const char* format, std::size_t formatBytes, unsigned char* out, std::size_t size,
-                  bool input) {
+std::string_view FormatText(const char* format, std::size_t formatBytes) {
   std::size_t n = 0;
   if (format != nullptr) {
     while (n < formatBytes && format[n] != '\0') ++n;
   }
-  const std::string_view f(format != nullptr ? format : "", n);
+  return std::string_view(format != nullptr ? format : "", n);
+}
+
+std::size_t CompiledBytes(const unsigned char* form) {
+  const unsigned char* p = form + 1;
+  while (NextToken(p).code != Code::kEnd) {
+  }
+  return static_cast<std::size_t>(p - form) + 1;
+}
+
+int CompileFormat(std::string_view f, unsigned char* out, std::size_t size, bool input) {
   Writer w{out, size};
   w.Put(input ? kInputForm : kOutputForm);
   unsigned slots = 0;
@@ -305,14 +288,10 @@ int CompileFormat(const char* format, std::size_t formatBytes, unsigned char* ou
     }
     const Spelling* s = Longest(f.substr(i), kSpellings);
     if (s == nullptr) {
-      bool punctuation = false;
-      for (const auto& p : kPunctuation) {
-        if (p.c == c) {
-          w.Element(p.code, LetterCase::kUpper);
-          punctuation = true;
-        }
-      }
-      if (!punctuation) return 1821;
+      const std::size_t punctuation = kPunctuationChars.find(c);
+      if (punctuation == std::string_view::npos) return 1821;
+      w.Element(static_cast<Code>(static_cast<unsigned>(Code::kSpace) + punctuation),
+                LetterCase::kUpper);
       ++i;
       continue;
     }
@@ -344,27 +323,34 @@ int CompileFormat(const char* format, std::size_t formatBytes, unsigned char* ou
 
 namespace {
 
-void Compile(const char* format, std::size_t formatBytes, void* buf, std::size_t size, bool input) {
+void Compile(const ldxx* d, const char* format, std::size_t formatBytes, void* buf,
+             std::size_t size, bool input) {
   auto* out = static_cast<unsigned char*>(buf);
-  const bool injected =
-      CoreInjectedFailure(input ? CoreEntry::CompileInputFormat : CoreEntry::CompileOutputFormat);
-  const int error = (injected || out == nullptr)
-                        ? 1801
-                        : coredate::CompileFormat(format, formatBytes, out, size, input);
-  if (error == 0) return;
-  // A form that failed must not be taken for a valid one by a later call made without a trap.
-  if (out != nullptr && size > 0) out[0] = 0;
-  CoreRaise(error);
+  coredate::RunOrRaise([&] {
+    const bool injected =
+        CoreInjectedFailure(input ? CoreEntry::CompileInputFormat : CoreEntry::CompileOutputFormat);
+    int error = 1801;
+    if (!injected && out != nullptr) {
+      const std::string_view f = coredate::FormatText(format, formatBytes);
+      if (coredate::FindCompiled(d, input, f, out, size) != 0) return 0;
+      error = coredate::CompileFormat(f, out, size, input);
+      if (error == 0) coredate::KeepCompiled(d, input, f, out, coredate::CompiledBytes(out));
+    }
+    // A form that failed must not be taken for a valid one by a later call made without a
+    // trap.
+    if (error != 0 && out != nullptr && size > 0) out[0] = 0;
+    return error;
+  });
 }
 
 }  // namespace
 
-void CoreCompileInputFormat(ldxx* /*d*/, const char* format, std::size_t formatBytes, void* buf,
+void CoreCompileInputFormat(ldxx* d, const char* format, std::size_t formatBytes, void* buf,
                             std::size_t size) {
-  Compile(format, formatBytes, buf, size, true);
+  Compile(d, format, formatBytes, buf, size, true);
 }
 
-void CoreCompileOutputFormat(ldxx* /*d*/, const char* format, std::size_t formatBytes, void* buf,
+void CoreCompileOutputFormat(ldxx* d, const char* format, std::size_t formatBytes, void* buf,
                              std::size_t size) {
-  Compile(format, formatBytes, buf, size, false);
+  Compile(d, format, formatBytes, buf, size, false);
 }

@@ -81,8 +81,14 @@ inline constexpr std::string_view kRomanMonths[12] = {"I",   "II",   "III", "IV"
                                                       "VII", "VIII", "IX",  "X",  "XI", "XII"};
 inline constexpr std::size_t kRomanWidth = 4;
 
+// The punctuation characters, in the order of their codes kSpace..kColon.
+inline constexpr std::string_view kPunctuationChars = " -/,.;:";
+
 // The punctuation character of kSpace..kColon, else 0.
-char PunctuationChar(Code code);
+inline char PunctuationChar(Code code) {
+  const auto i = static_cast<unsigned>(code) - static_cast<unsigned>(Code::kSpace);
+  return i < kPunctuationChars.size() ? kPunctuationChars[i] : '\0';
+}
 // Digits of a number element (0 for the others).
 int NumberWidth(Code code);
 
@@ -94,12 +100,31 @@ struct Token {
 };
 
 // Reads the element at p and moves p past it; at kEnd p stays.
-Token NextToken(const unsigned char*& p);
+inline Token NextToken(const unsigned char*& p) {
+  Token t;
+  t.code = static_cast<Code>(*p & kCodeMask);
+  t.letterCase = static_cast<LetterCase>(*p >> 6);
+  if (t.code == Code::kEnd) return t;
+  if (t.code == Code::kLiteral) {
+    const std::size_t n = p[1];
+    t.literal = std::string_view(reinterpret_cast<const char*>(p + 2), n);
+    p += 2 + n;
+  } else {
+    ++p;
+  }
+  return t;
+}
 
-// Compiles format (up to formatBytes or its NUL) into out; 0, or the number of the Oracle
-// error that stops it (1821 unknown element, 1810 element twice, 1820 element not allowed
-// in input, 1812..1819 conflicting elements, 1801 compiled form larger than size).
-int CompileFormat(const char* format, std::size_t formatBytes, unsigned char* out, std::size_t size,
-                  bool input);
+// The text of a format given as a pointer and a byte count: up to the count or its first
+// NUL; empty for a null pointer.
+std::string_view FormatText(const char* format, std::size_t formatBytes);
+
+// Compiles format into out; 0, or the number of the Oracle error that stops it (1821
+// unknown element, 1810 element twice, 1820 element not allowed in input, 1812..1819
+// conflicting elements, 1801 compiled form larger than size).
+int CompileFormat(std::string_view format, unsigned char* out, std::size_t size, bool input);
+
+// The bytes of a compiled form, its kind and end bytes included.
+std::size_t CompiledBytes(const unsigned char* form);
 
 }  // namespace coredate

@@ -17,34 +17,14 @@
 namespace coredate {
 namespace {
 
-// Oracle's own English names: three-letter abbreviations, upper-case eras and meridians.
-constexpr const char* kEnglishMonths[12] = {"January",   "February", "March",    "April",
-                                            "May",       "June",     "July",     "August",
-                                            "September", "October",  "November", "December"};
-constexpr const char* kEnglishDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                         "Thursday", "Friday", "Saturday"};
-constexpr const char* kEnglishMeridians[2] = {"AM", "PM"};
-constexpr const char* kEnglishEras[2] = {"BC", "AD"};
-
 // The UTF-8 names of one language, in the order of the context's tables.
 struct NameSet {
   std::vector<std::string> months, monthAbbrevs, days, dayAbbrevs, meridians, eras;
 };
 
-NameSet EnglishNames() {
-  NameSet s;
-  for (const char* m : kEnglishMonths) {
-    s.months.emplace_back(m);
-    s.monthAbbrevs.emplace_back(std::string(m, 3));
-  }
-  for (const char* d : kEnglishDays) {
-    s.days.emplace_back(d);
-    s.dayAbbrevs.emplace_back(std::string(d, 3));
-  }
-  s.meridians.assign(std::begin(kEnglishMeridians), std::end(kEnglishMeridians));
-  s.eras.assign(std::begin(kEnglishEras), std::end(kEnglishEras));
-  return s;
-}
+// English names are those of American English, for every English language: Oracle's
+// abbreviations have three letters (SEP), as en_US has them and en_GB does not.
+const char kEnglishLocale[] = "en_US";
 
 std::vector<std::string> ToUtf8(const icu::UnicodeString* names, int32_t count, int32_t first,
                                 std::size_t want) {
@@ -207,11 +187,14 @@ std::string FoldCase(std::string_view utf8) {
 
 void LoadDateNames(ldxx* d) {
   const char* localeName = d->h != nullptr ? NlsIcuLocale(d->h) : nullptr;
-  const icu::Locale locale(localeName ? localeName : "en_US");
+  const icu::Locale locale(localeName ? localeName : kEnglishLocale);
   NameSet names;
   const std::string_view language = locale.getLanguage();
   const bool english = language.empty() || language == "en";
-  if (english || !LocaleNames(locale, &names) || !Fill(d, names)) Fill(d, EnglishNames());
+  if (english || !LocaleNames(locale, &names) || !Fill(d, names)) {
+    NameSet englishNames;
+    if (LocaleNames(icu::Locale(kEnglishLocale), &englishNames)) Fill(d, englishNames);
+  }
   d->widestMonth = Widest(d->months);
   d->widestDay = Widest(d->days);
   d->firstWeekday = FirstWeekday(locale);

@@ -17,6 +17,7 @@
 #include "date_format_model.h"
 #include "date_names.h"
 #include "date_record.h"
+#include "entry_guard.h"
 
 namespace coredate {
 namespace {
@@ -464,8 +465,9 @@ int Parse(const ldxx* d, ldxg* target, const ldxg* ref, const char* text, std::s
 
 void CoreTextToDate(ldxx* d, ldxg* target, const ldxg* ref, const char* text, std::size_t textBytes,
                     const void* compiled) {
-  const int error = CoreInjectedFailure(CoreEntry::TextToDate)
-                        ? 1858
-                        : coredate::Parse(d, target, ref, text, textBytes, compiled);
-  if (error != 0) CoreRaise(error);
+  coredate::RunOrRaise([&] {
+    return CoreInjectedFailure(CoreEntry::TextToDate)
+               ? 1858
+               : coredate::Parse(d, target, ref, text, textBytes, compiled);
+  });
 }

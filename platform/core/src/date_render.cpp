@@ -14,6 +14,7 @@
 #include "date_format_model.h"
 #include "date_record.h"
 #include "date_spell.h"
+#include "entry_guard.h"
 
 namespace coredate {
 namespace {
@@ -24,17 +25,21 @@ class Text {
  public:
   Text(char* buf, std::size_t capacity) : buf_(buf), capacity_(capacity) {}
 
+  // Most pieces are a few bytes: copied in a loop, not through a call.
   void Append(std::string_view s) {
     if (s.size() > capacity_ - used_) {
       overflow_ = true;
       return;
     }
-    std::memcpy(buf_ + used_, s.data(), s.size());
-    used_ += s.size();
+    for (char c : s) buf_[used_++] = c;
   }
-  void Append(char c) { Append(std::string_view(&c, 1)); }
+  void Append(char c) { Repeat(c, 1); }
   void Repeat(char c, std::size_t n) {
-    for (std::size_t i = 0; i < n && !overflow_; ++i) Append(c);
+    if (n > capacity_ - used_) {
+      overflow_ = true;
+      return;
+    }
+    for (std::size_t i = 0; i < n; ++i) buf_[used_++] = c;
   }
   std::size_t size() const { return used_; }
   bool overflow() const { return overflow_; }
@@ -60,17 +65,29 @@ void ApplyAsciiCase(char* s, std::size_t from, std::size_t to, LetterCase letter
   }
 }
 
-struct Fields {
+// The fields of the date being rendered; the day number and what follows from it are
+// worked out when an element first needs them.
+class Fields {
+ public:
+  explicit Fields(const ldxg& date) : date(date), absYear(date.year < 0 ? -date.year : date.year) {}
+
   const ldxg& date;
-  long j;
-  int absYear;
-  int weekday;  // 0 = Sunday
-  int dayOfYear;
+  const int absYear;
+
+  long j() {
+    if (j_ == 0) j_ = DayNumber(date.year, date.month, date.day);
+    return j_;
+  }
+  int weekday() { return Weekday(j()); }  // 0 = Sunday
+  int dayOfYear() const { return DayOfYear(date.year, date.month, date.day); }
+
+ private:
+  long j_ = 0;
 };
 
 struct Renderer {
   const ldxx& d;
-  const Fields& f;
+  Fields& f;
   Text& out;
   bool fill = false;  // FM: no blank padding, no leading zeros
 
@@ -118,7 +135,7 @@ struct Renderer {
   }
 
   // Value of a number element.
-  long NumberValue(Code code) const {
+  long NumberValue(Code code) {
     const ldxg& g = f.date;
     switch (code) {
       case Code::kSignedYear:
@@ -136,7 +153,7 @@ struct Renderer {
       case Code::kIsoYear3:
       case Code::kIsoYear2:
       case Code::kIsoYear1: {
-        const int year = IsoWeekOf(f.j).year;
+        const int year = IsoWeekOf(f.j()).year;
         static constexpr long kModulus[] = {10000, 1000, 100, 10};
         return (year < 0 ? -year : year) %
                kModulus[static_cast<int>(code) - static_cast<int>(Code::kIsoYear4)];
@@ -146,9 +163,9 @@ struct Renderer {
       case Code::kDayOfMonth:
         return g.day;
       case Code::kDayOfYear:
-        return f.dayOfYear;
+        return f.dayOfYear();
       case Code::kDayOfWeek:
-        return (f.weekday - d.firstWeekday + 7) % 7 + 1;
+        return (f.weekday() - d.firstWeekday + 7) % 7 + 1;
       case Code::kHour12:
         return g.hour % 12 == 0 ? 12 : g.hour % 12;
       case Code::kHour24:
@@ -160,15 +177,15 @@ struct Renderer {
       case Code::kSecondsOfDay:
         return g.hour * 3600L + g.minute * 60L + g.second;
       case Code::kJulian:
-        return f.j;
+        return f.j();
       case Code::kQuarter:
         return (g.month - 1) / 3 + 1;
       case Code::kWeekOfYear:
-        return (f.dayOfYear - 1) / 7 + 1;
+        return (f.dayOfYear() - 1) / 7 + 1;
       case Code::kWeekOfMonth:
         return (g.day - 1) / 7 + 1;
       case Code::kIsoWeek:
-        return IsoWeekOf(f.j).week;
+        return IsoWeekOf(f.j()).week;
       case Code::kCentury:
       case Code::kSignedCentury:
         return (f.absYear + 99) / 100;
@@ -195,10 +212,10 @@ struct Renderer {
         Name(d.monthAbbrevs[f.date.month - 1], t.letterCase, 0);
         return;
       case Code::kDayName:
-        Name(d.days[f.weekday], t.letterCase, d.widestDay);
+        Name(d.days[f.weekday()], t.letterCase, d.widestDay);
         return;
       case Code::kDayAbbrev:
-        Name(d.dayAbbrevs[f.weekday], t.letterCase, 0);
+        Name(d.dayAbbrevs[f.weekday()], t.letterCase, 0);
         return;
       case Code::kMeridian:
         Name(d.meridians[f.date.hour >= 12], t.letterCase, 0);
@@ -267,14 +284,12 @@ int Render(const ldxx* d, char* buf, std::size_t size, const ldxg* date, const v
   unsigned char defaultForm[16];
   const unsigned char* p = static_cast<const unsigned char*>(compiled);
   if (p == nullptr) {
-    CompileFormat("DD-MON-RR", 9, defaultForm, sizeof defaultForm, false);
+    CompileFormat("DD-MON-RR", defaultForm, sizeof defaultForm, false);
     p = defaultForm;
   }
   if (*p != kOutputForm && *p != kInputForm) return 1821;
   ++p;
-  const long j = DayNumber(date->year, date->month, date->day);
-  const Fields fields{*date, j, date->year < 0 ? -date->year : date->year, Weekday(j),
-                      DayOfYear(date->year, date->month, date->day)};
+  Fields fields(*date);
   // The text is built aside, so that the caller's buffer keeps its text when it fails.
   char local[512];
   std::string spill;
@@ -305,8 +320,9 @@ int Render(const ldxx* d, char* buf, std::size_t size, const ldxg* date, const v
 }  // namespace coredate
 
 void CoreDateToText(ldxx* d, char* buf, std::size_t size, const ldxg* date, const void* compiled) {
-  const int error = CoreInjectedFailure(CoreEntry::DateToText)
-                        ? 1877
-                        : coredate::Render(d, buf, size, date, compiled);
-  if (error != 0) CoreRaise(error);
+  coredate::RunOrRaise([&] {
+    return CoreInjectedFailure(CoreEntry::DateToText)
+               ? 1877
+               : coredate::Render(d, buf, size, date, compiled);
+  });
 }

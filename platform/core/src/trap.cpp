@@ -21,6 +21,8 @@ std::jmp_buf* CoreArmTrap() {
 
 void CoreDisarmTrap() { t_armed = false; }
 
+bool CoreTrapArmed() { return t_armed; }
+
 void CoreRaise(int code) {
   if (!t_armed) return;
   t_armed = false;

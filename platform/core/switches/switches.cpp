@@ -6,7 +6,11 @@
 
 #include "switch_state.h"
 
-void CoreFailAllocationAfter(unsigned n) { quorcore::t_failCountdown = n; }
+unsigned CoreFailAllocationAfter(unsigned n) {
+  const unsigned left = quorcore::t_failCountdown;
+  quorcore::t_failCountdown = n;
+  return left;
+}
 
 void CoreFailNextCall(CoreEntry entry) { quorcore::t_injected |= quorcore::EntryBit(entry); }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include <quor/drom/drom.h>
@@ -66,7 +67,15 @@ int OraTrace(const char* format, ...) {
     va_end(args);
     return n;
   }
-  std::string text(static_cast<std::size_t>(n), '\0');
+  // A line that finds no memory is dropped: a trace must not turn a call that would have
+  // worked into a failure.
+  std::string text;
+  try {
+    text.resize(static_cast<std::size_t>(n));
+  } catch (const std::bad_alloc&) {
+    va_end(args);
+    return -1;
+  }
   std::vsnprintf(text.data(), text.size() + 1, format, args);
   va_end(args);
   g_traceSink.load()(text.c_str());

@@ -18,7 +18,7 @@ struct NilBlock {
   CStringData header;
   char text[1];
 };
-constinit NilBlock g_nil = {{{0}, 0, 0, {0}}, {'\0'}};
+constinit NilBlock g_nil = {{{0}, 0, 0, {0}, {0}, {nullptr}}, {'\0'}};
 
 CStringData* Nil() { return &g_nil.header; }
 
@@ -35,21 +35,27 @@ CStringData* Alloc(int capacity) {
   if (capacity < 0) AfxThrowMemoryException();
   void* raw = std::malloc(sizeof(CStringData) + static_cast<std::size_t>(capacity) + 1);
   if (raw == nullptr) AfxThrowMemoryException();
-  auto* d = new (raw) CStringData{{1}, 0, capacity, {0}};
+  auto* d = new (raw) CStringData{{1}, 0, capacity, {0}, {0}, {nullptr}};
   d->text()[0] = '\0';
   return d;
 }
 
 void Free(CStringData* d) {
+  std::free(d->marks.load(std::memory_order_acquire));
   d->~CStringData();
   std::free(d);
 }
 
 // The text of d changes: what was derived from it no longer holds. A held block stays held
-// until ReleaseBuffer.
+// until ReleaseBuffer. Only a block with one owner is written, so no reader is using the marks.
 void Forget(CStringData* d) {
   if (d->memo.load(std::memory_order_relaxed) != CStringData::kMemoHeld) {
     d->memo.store(0, std::memory_order_relaxed);
+  }
+  d->place.store(0, std::memory_order_relaxed);
+  if (void* marks = d->marks.load(std::memory_order_relaxed)) {
+    d->marks.store(nullptr, std::memory_order_relaxed);
+    std::free(marks);
   }
 }
 
@@ -82,11 +88,14 @@ bool CString::IsShared() const { return Shared(GetData()); }
 
 void CString::Attach(CStringData* data) { m_pchData = data->text(); }
 
+// A block with one owner is freed without a read-modify-write of its count: no other string
+// refers to it, so none can take a share of it meanwhile.
 void CString::Release() {
   CStringData* d = GetData();
   m_pchData = g_nil.text;
   if (d == Nil()) return;
-  if (Locked(d) || d->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+  if (Locked(d) || d->refs.load(std::memory_order_acquire) == 1 ||
+      d->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
     Free(d);
   }
 }
@@ -121,6 +130,14 @@ void CString::AssignCopy(const char* text, int length) {
   SetLength(fresh, length);
   Release();
   Attach(fresh);
+}
+
+void CString::SetString(LPCTSTR text, int length) {
+  if (text == nullptr || length <= 0) {
+    AssignCopy("", 0);
+  } else {
+    AssignCopy(text, length);
+  }
 }
 
 // text may point into this string's own buffer (s += s).
@@ -168,8 +185,15 @@ CString::CString(LPCTSTR text) : CString() {
   if (text != nullptr) AssignCopy(text, StrLength(text));
 }
 
+// A new string has nothing to let go of and nothing kept to forget: the block is filled and
+// taken as it is.
 CString::CString(LPCTSTR text, int length) : CString() {
-  if (text != nullptr && length > 0) AssignCopy(text, length);
+  if (text == nullptr || length <= 0) return;
+  CStringData* d = Alloc(length);
+  std::memcpy(d->text(), text, static_cast<std::size_t>(length));
+  d->length = length;
+  d->text()[length] = '\0';
+  Attach(d);
 }
 
 CString::CString(TCHAR ch, int repeat) : CString() {
@@ -322,6 +346,7 @@ void CString::MakeWritable(int minLength) {
 
 LPTSTR CString::GetBuffer(int minLength) {
   MakeWritable(minLength);
+  Forget(GetData());
   GetData()->memo.store(CStringData::kMemoHeld, std::memory_order_relaxed);
   return m_pchData;
 }
@@ -352,8 +377,26 @@ void CString::FreeExtra() {
   fresh->length = d->length;
   fresh->refs.store(d->refs.load(std::memory_order_relaxed), std::memory_order_relaxed);
   fresh->memo.store(d->memo.load(std::memory_order_relaxed), std::memory_order_relaxed);
+  fresh->place.store(d->place.load(std::memory_order_relaxed), std::memory_order_relaxed);
+  fresh->marks.store(d->marks.exchange(nullptr, std::memory_order_relaxed),
+                     std::memory_order_relaxed);
   Release();
   Attach(fresh);
+}
+
+const void* CString::KeepMarks(void* marks) const {
+  CStringData* d = GetData();
+  if (d->capacity == 0 || Holding(d)) {
+    std::free(marks);
+    return nullptr;
+  }
+  void* none = nullptr;
+  if (d->marks.compare_exchange_strong(none, marks, std::memory_order_acq_rel,
+                                       std::memory_order_acquire)) {
+    return marks;
+  }
+  std::free(marks);
+  return none;
 }
 
 int CString::GetAllocLength() const { return GetData()->capacity; }

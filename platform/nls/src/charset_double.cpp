@@ -3,7 +3,6 @@
 // trail byte from the set's own ranges, every other byte alone.
 #include "charset_internal.h"
 #include "charset_walk.h"
-#include "simd_count.h"
 
 namespace quornls {
 namespace {
@@ -15,11 +14,11 @@ std::size_t Length(const Charset& cs, const unsigned char* p, std::size_t avail)
 unsigned LeadLength(const Charset& cs, unsigned char b) { return cs.lead[b] ? 2 : 1; }
 
 Counted Walk(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
-  return WalkInBlocks<Length>(cs, p, stop, avail, HaveAvx2() ? CountDoubleByteBlocks : nullptr);
+  return WalkInBlocks<Length>(cs, p, stop, avail, Kernels().doubleByte);
 }
 
 std::size_t Span(const Charset& cs, const unsigned char* p, std::size_t chars) {
-  return SpanInBlocks<Length>(cs, p, chars, HaveAvx2() ? CountDoubleByteBlocks : nullptr);
+  return SpanInBlocks<Length>(cs, p, chars, Kernels().doubleByte);
 }
 
 }  // namespace

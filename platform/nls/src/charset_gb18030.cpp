@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // GB18030: a lead byte 81-FE with a trail byte 40-7E or 80-FE, or the four-byte form
-// [81-FE][30-39][81-FE][30-39].
+// [81-FE][30-39][81-FE][30-39]. The block kernels read the two-byte form from the set's lead
+// and trail ranges, those of GBK.
 #include "charset_internal.h"
 #include "charset_walk.h"
 
@@ -20,8 +21,16 @@ std::size_t Length(const Charset&, const unsigned char* p, std::size_t avail) {
 
 unsigned LeadLength(const Charset&, unsigned char b) { return IsLead(b) ? 4 : 1; }
 
+Counted Walk(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
+  return WalkInBlocks<Length>(cs, p, stop, avail, Kernels().gb18030);
+}
+
+std::size_t Span(const Charset& cs, const unsigned char* p, std::size_t chars) {
+  return SpanInBlocks<Length>(cs, p, chars, Kernels().gb18030);
+}
+
 }  // namespace
 
-const CharsetKind kGb18030Kind = {Length, WalkWith<Length>, SpanWith<Length>, LeadLength, 4};
+const CharsetKind kGb18030Kind = {Length, Walk, Span, LeadLength, 4};
 
 }  // namespace quornls

@@ -66,7 +66,8 @@ struct CharsetDef {
   const char* name;     // Oracle's name
   const char* icuName;  // canonical ICU converter name (aliases are ambiguous)
   const CharsetKind* kind;
-  // Lead and trail ranges of a double-byte set (empty for the other kinds).
+  // Lead and trail ranges of a double-byte set, or of GB18030's two-byte form (empty for the
+  // other kinds).
   const ByteRange* leads = nullptr;
   std::size_t leadCount = 0;
   const ByteRange* trails = nullptr;
@@ -77,8 +78,8 @@ struct CharsetDef {
 struct Charset {
   const CharsetDef* def;
   const CharsetKind* kind;
-  std::array<bool, 256> lead{};   // double-byte sets: the byte leads a two-byte character
-  std::array<bool, 256> trail{};  // double-byte sets: the byte may follow a lead byte
+  std::array<bool, 256> lead{};   // sets with ranges: the byte leads a two-byte character
+  std::array<bool, 256> trail{};  // sets with ranges: the byte may follow a lead byte
   std::array<std::uint16_t, 256> classes{};  // NlsClassTable
   unsigned index = 0;  // position in the set table (per-thread converter caches)
   // Classes of two-byte characters, filled in as they are met (see classes.cpp).

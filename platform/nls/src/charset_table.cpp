@@ -82,7 +82,7 @@ const CharsetDef kCharsets[] = {
     {"JA16EUC", "ibm-954_P101-2007", &kEucJpKind},
     {"JA16EUCTILDE", "euc-jp-2007", &kEucJpKind},
     DoubleByte("ZHS16GBK", "windows-936-2000", kGbkLeads, kGbkTrails),
-    {"ZHS32GB18030", "gb18030", &kGb18030Kind},
+    {"ZHS32GB18030", "gb18030", &kGb18030Kind, kGbkLeads, 1, kGbkTrails, 2},
     DoubleByte("ZHT16BIG5", "windows-950-2000", kBig5Leads, kBig5Trails),
     DoubleByte("ZHT16MSWIN950", "windows-950-2000", kBig5Leads, kBig5Trails),
     DoubleByte("ZHT16HKSCS", "ibm-5471_P100-2006", kBig5Leads, kBig5Trails),

@@ -6,7 +6,6 @@
 
 #include "charset_internal.h"
 #include "charset_walk.h"
-#include "simd_count.h"
 
 namespace quornls {
 namespace {
@@ -54,16 +53,12 @@ unsigned LeadLength(const Charset&, unsigned char b) {
   return Leads[b].length;
 }
 
-Counted Utf8Blocks(const Charset&, const unsigned char* p, std::size_t n) {
-  return CountUtf8Blocks(p, n);
-}
-
 Counted WalkUtf8(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
-  return WalkInBlocks<Length<kUtf8Leads>>(cs, p, stop, avail, HaveAvx2() ? Utf8Blocks : nullptr);
+  return WalkInBlocks<Length<kUtf8Leads>>(cs, p, stop, avail, Kernels().utf8);
 }
 
 std::size_t SpanUtf8(const Charset& cs, const unsigned char* p, std::size_t chars) {
-  return SpanInBlocks<Length<kUtf8Leads>>(cs, p, chars, HaveAvx2() ? Utf8Blocks : nullptr);
+  return SpanInBlocks<Length<kUtf8Leads>>(cs, p, chars, Kernels().utf8);
 }
 
 // The sequence is well-formed (its length came from Length), so only the payload bits count.

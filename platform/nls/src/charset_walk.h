@@ -10,16 +10,10 @@
 #include <cstring>
 
 #include "charset_internal.h"
-#include "simd_count.h"
+#include "kernels/generic/plain_ascii.h"
+#include "kernels/kernels.h"
 
 namespace quornls {
-
-// Nonzero when one of the eight bytes of w is 0 or has its high bit set.
-inline std::uint64_t NotPlainAscii(std::uint64_t w) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-  return ((w - kOnes) | w) & kHighs;
-}
 
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
 Counted WalkWith(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
@@ -55,19 +49,23 @@ std::size_t SpanWith(const Charset& cs, const unsigned char* p, std::size_t char
   return i;
 }
 
+// What the walks with a block kernel take between its calls (where it stopped: at least as
+// far as the block it could not vouch for), and the fewest bytes or characters worth a call:
+// the kernels count short texts through vectors too.
+inline constexpr std::size_t kStretch = 64;
+inline constexpr std::size_t kFewest = 16;
+
 // Walking with a block kernel: the kernel takes what it can of the bytes before stop (it
 // never counts a character that ends past them), the walk the next stretch (at least as far
 // as the block the kernel stopped before), and so on.
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
 Counted WalkInBlocks(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail,
-                     Counted (*blocks)(const Charset&, const unsigned char*, std::size_t)) {
-  if (blocks == nullptr) return WalkWith<Length>(cs, p, stop, avail);
-  constexpr std::size_t kStretch = 64;
+                     BlockKernel blocks) {
   std::size_t i = 0;
   std::size_t chars = 0;
   while (i < stop) {
     // A few bytes cost less to walk than to hand to the kernel.
-    if (stop - i > kStretch) {
+    if (stop - i >= kFewest) {
       const Counted fast = blocks(cs, p + i, stop - i);
       i += fast.bytes;
       chars += fast.chars;
@@ -88,13 +86,11 @@ Counted WalkInBlocks(const Charset& cs, const unsigned char* p, std::size_t stop
 // the walk would not; the walk takes the stretch after each kernel call.
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
 std::size_t SpanInBlocks(const Charset& cs, const unsigned char* p, std::size_t chars,
-                         Counted (*blocks)(const Charset&, const unsigned char*, std::size_t)) {
-  if (blocks == nullptr) return SpanWith<Length>(cs, p, chars);
-  constexpr std::size_t kStretch = 64;
+                         BlockKernel blocks) {
   std::size_t i = 0;
   while (chars > 0) {
     // A few characters cost less to walk than to hand to the kernel.
-    if (chars >= kStretch) {
+    if (chars >= kFewest) {
       const Counted fast = blocks(cs, p + i, strnlen(reinterpret_cast<const char*>(p + i), chars));
       i += fast.bytes;
       chars -= fast.chars;

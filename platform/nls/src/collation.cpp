@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -87,12 +88,16 @@ Blind StripBlindness(std::string_view& sort) {
 
 // A shared collator: attributes are set before it is published and never changed after, so
 // concurrent comparisons through the const pointer are safe (ICU's const-API rule).
+// A collator that cannot be had for want of memory is std::bad_alloc, never byte order in
+// its place: the failure is passed on, and nothing is kept of it.
 const UCollator* OpenCollator(const std::string& locale, UColAttributeValue strength) {
   UErrorCode status = U_ZERO_ERROR;
   UCollator* coll = ucol_open(locale.c_str(), &status);
+  if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
   if (U_FAILURE(status)) {
     status = U_ZERO_ERROR;
     coll = ucol_open("", &status);
+    if (status == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
     if (U_FAILURE(status)) return nullptr;
   }
   ucol_setStrength(coll, strength);
@@ -134,10 +139,11 @@ const Collation& CollationFor(const lxhnd* h) {
   std::lock_guard<std::mutex> lock(reg.mutex);
   std::unique_ptr<Collation>& slot = reg.handles[h];
   if (!slot) {
-    slot = std::make_unique<Collation>();
+    // Made whole before it is kept, so that a failure on the way keeps nothing half made.
+    auto made = std::make_unique<Collation>();
     std::string_view sort = NlsSortName(h);
     const Blind blind = StripBlindness(sort);
-    Collation& c = *slot;
+    Collation& c = *made;
     c.exactIsBlind = blind != Blind::kNothing;
     c.utf8 = std::string_view(NlsCharsetName(h)) == "AL32UTF8";
     if (blind == Blind::kAccentsAndCase) {
@@ -147,6 +153,7 @@ const Collation& CollationFor(const lxhnd* h) {
       const std::string locale = LocaleOfSort(sort, h);
       c.exact = reg.Collator(locale, blind == Blind::kCase ? UCOL_SECONDARY : UCOL_TERTIARY);
     }
+    slot = std::move(made);
   }
   recentHandle = h;
   recent = slot.get();

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "message_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -73,7 +74,7 @@ std::string Unescape(std::string_view quoted, const lxhnd* h, lxglo* g) {
     } else {
       out += ch;
     }
-    NlsCursorNext(&c, g);
+    c.pos += n;  // past an embedded NUL too, where the cursor itself stays
   }
   if (escape) out += '\\';
   return out;
@@ -158,6 +159,28 @@ bool SameStamp(const ParsedFile& f, const struct stat& st) {
          f.modified.tv_nsec == st.st_mtim.tv_nsec;
 }
 
+// The bytes of the file at path; false when it cannot be opened or a read fails (a stream
+// would throw on a read error, out of the caller's message load).
+bool ReadWhole(const std::string& path, std::string& bytes) {
+  struct File {
+    int fd;
+    ~File() {
+      if (fd >= 0) close(fd);
+    }
+  } file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (file.fd < 0) return false;
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t n = read(file.fd, chunk, sizeof chunk);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+}
+
 // The number of the parsed file at path, parsing it when it is new or has changed on disk;
 // 0 when it cannot be read.
 std::uint32_t Load(const std::string& path, const lxhnd* h, lxglo* g) {
@@ -169,10 +192,8 @@ std::uint32_t Load(const std::string& path, const lxhnd* h, lxglo* g) {
     auto it = table.latest.find(path);
     if (it != table.latest.end() && SameStamp(table.files[it->second - 1], st)) return it->second;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return 0;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return 0;
+  std::string bytes;
+  if (!ReadWhole(path, bytes)) return 0;
   ParsedFile parsed{path, st.st_mtim, st.st_size, NlsParseMessageFile(bytes, h, g)};
   std::lock_guard<std::mutex> lock(table.mutex);
   table.files.push_back(std::move(parsed));

@@ -11,7 +11,9 @@
 class QuorCharWalk {
  public:
   explicit QuorCharWalk(const char* text) {
-    NlsCursorOpen(text, kNlsNoLimit, &cursor_, QuorNlsState::language, QuorNlsState::global, 1);
+    const QuorNls& nls = QuorNlsState::Get();
+    global_ = nls.global;
+    NlsCursorOpen(text, kNlsNoLimit, &cursor_, nls.language, nls.global, 1);
     Measure();
   }
 
@@ -36,7 +38,7 @@ class QuorCharWalk {
   // Steps on to the first character that does not start before offset (at most the text's
   // byte length), in one NLS call.
   void MoveTo(std::size_t offset) {
-    index_ += NlsCursorAdvance(&cursor_, offset, QuorNlsState::global);
+    index_ += NlsCursorAdvance(&cursor_, offset, global_);
     Measure();
   }
 
@@ -49,6 +51,7 @@ class QuorCharWalk {
   }
 
   NlsCursor cursor_;
+  lxglo* global_;
   std::size_t bytes_;
   std::size_t index_ = 0;
 };

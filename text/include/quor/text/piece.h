@@ -8,11 +8,9 @@
 
 #include "work_buffer.h"
 
-// Makes out the `bytes` bytes at begin (a range that holds no NUL). The piece is built apart
-// and then assigned, so a piece of out's own text is read before out changes, and an
-// exception leaves out as it was.
+// Makes out the `bytes` bytes at begin (a range that holds no NUL), written straight into
+// out's buffer when it has one of its own that is large enough. A piece of out's own text is
+// moved within it, and an exception leaves out as it was (see CString::SetString).
 inline void QuorAssignPiece(QuorString& out, const char* begin, std::size_t bytes) {
-  CString piece;
-  if (bytes > 0) piece = CString(begin, QuorBufferLength(bytes));
-  static_cast<CString&>(out) = piece;
+  static_cast<CString&>(out).SetString(begin, QuorBufferLength(bytes));
 }

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <new>
 
 #include <quor/mfc/afx.h>
 
@@ -23,4 +24,16 @@ inline QuorCoreBlock QuorWorkBuffer(std::size_t bytes) {
 inline int QuorBufferLength(std::size_t bytes) {
   if (bytes > static_cast<std::size_t>(INT_MAX)) AfxThrowMemoryException();
   return static_cast<int>(bytes);
+}
+
+// Runs call, which reaches code that reports exhaustion as std::bad_alloc (the standard
+// containers inside the platform layers), and reports it as MFC's memory exception instead,
+// the one every public operation raises.
+template <class Call>
+decltype(auto) QuorMfcMemory(Call&& call) {
+  try {
+    return call();
+  } catch (const std::bad_alloc&) {
+    AfxThrowMemoryException();
+  }
 }

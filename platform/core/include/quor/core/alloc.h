@@ -10,5 +10,6 @@ void* CoreAllocZeroed(std::size_t count, std::size_t size);
 void CoreFree(void* block);
 
 // Makes the n-th following CoreAlloc/CoreAllocZeroed call (1 = the next one) return null;
-// 0 turns the switch off. The count is kept per thread.
-void CoreFailAllocationAfter(unsigned n);
+// 0 turns the switch off. The count is kept per thread. Returns the calls that were still
+// to come before the one named: 0 when none was named or it has failed.
+unsigned CoreFailAllocationAfter(unsigned n);

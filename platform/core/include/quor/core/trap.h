@@ -10,6 +10,8 @@
 std::jmp_buf* CoreArmTrap();
 // Disarms the calling thread's trap.
 void CoreDisarmTrap();
+// True while the calling thread's trap is armed: every caller gives it back, on every path.
+bool CoreTrapArmed();
 // Test switch: the next call (on this thread) of the named entry point fails as if the core
 // had met an error, before doing any work.
 enum class CoreEntry { SysDate, CompileInputFormat, CompileOutputFormat, TextToDate, DateToText };

@@ -22,6 +22,8 @@ struct CStringData {
   int capacity;  // bytes the block holds before its terminator
   // See CString::GetMemo. kMemoHeld: a pointer from GetBuffer may still write the bytes.
   std::atomic<std::uint64_t> memo;
+  std::atomic<std::uint64_t> place;  // see CString::GetPlace
+  std::atomic<void*> marks;          // see CString::GetMarks; a block from malloc, or null
 
   static constexpr std::uint64_t kMemoHeld = ~std::uint64_t{0};
 
@@ -44,6 +46,10 @@ class QUOR_API CString {
   const CString& operator=(LPCTSTR text);
   const CString& operator=(TCHAR ch);
   const CString& operator=(const unsigned char* text);
+
+  // Becomes the first length bytes at text, NULs included (none for a length below 1); text
+  // may point into this string's own bytes. A failure leaves the string as it was.
+  void SetString(LPCTSTR text, int length);
 
   const CString& operator+=(const CString& other);
   const CString& operator+=(LPCTSTR text);
@@ -95,6 +101,32 @@ class QUOR_API CString {
     d->memo.compare_exchange_strong(none, value, std::memory_order_relaxed);
   }
 
+  // A second value the reader derives from the text, kept and forgotten as the memo is, but
+  // one that any reader may replace at any time (QuorString keeps the last character position
+  // it reached here, with its byte offset): every value written must hold of the text. 0
+  // stands for none.
+  std::uint64_t GetPlace() const {
+    const CStringData* d = GetData();
+    return Holding(d) ? 0 : d->place.load(std::memory_order_relaxed);
+  }
+  void SetPlace(std::uint64_t value) const {
+    CStringData* d = GetData();
+    if (d->capacity != 0 && !Holding(d)) d->place.store(value, std::memory_order_relaxed);
+  }
+
+  // A block of data the reader derived from the text (QuorString keeps byte offsets along a
+  // long text here), owned by the buffer: freed when the text changes or the buffer goes.
+  // Null when none is kept.
+  const void* GetMarks() const {
+    const CStringData* d = GetData();
+    return Holding(d) ? nullptr : d->marks.load(std::memory_order_acquire);
+  }
+  // Hands over `marks`, a block from malloc, to be kept with the text. Returns the block kept
+  // from now on: marks, or the one another reader kept first (marks is then freed). Where
+  // nothing can be kept (the shared empty text, a buffer that is out through GetBuffer),
+  // marks is freed and null returned.
+  const void* KeepMarks(void* marks) const;
+
   // A new OLE string holding the text (all its bytes, NULs included) converted to UTF-16
   // through the installed text conversion (quor/mfc/text_conversion.h); the caller frees it
   // with SysFreeString.
@@ -118,6 +150,9 @@ class QUOR_API CString {
 
  private:
   CStringData* GetData() const { return reinterpret_cast<CStringData*>(m_pchData) - 1; }
+  static bool Holding(const CStringData* d) {
+    return d->memo.load(std::memory_order_relaxed) == CStringData::kMemoHeld;
+  }
   bool IsShared() const;
   void MakeWritable(int minLength);
   void Attach(CStringData* data);

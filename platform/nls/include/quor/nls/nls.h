@@ -134,7 +134,10 @@ std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxg
 int NlsCompare(const char* a, const char* b, const lxhnd* h, lxglo* g);
 int NlsCompareBounded(const char* a, std::size_t na, const char* b, std::size_t nb, const lxhnd* h,
                       lxglo* g);
-// As NlsCompareBounded, ignoring case only (accents still count).
+// As NlsCompareBounded, ignoring case and nothing else, under every sort: 0 exactly when
+// NlsToLower gives both texts the same bytes (so accents, full-width forms, ligatures and
+// ignorable characters count, and ß is not "ss"); otherwise the sort's order of the
+// lower-cased texts, their bytes where the sort sees no difference.
 int NlsCompareNoCase(const char* a, std::size_t na, const char* b, std::size_t nb, const lxhnd* h,
                      lxglo* g);
 

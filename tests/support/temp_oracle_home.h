@@ -18,9 +18,16 @@ class TempOracleHome {
   TempOracleHome(const TempOracleHome&) = delete;
   TempOracleHome& operator=(const TempOracleHome&) = delete;
 
-  // Writes <name> (e.g. "abcus.msg") into the message folder of product TELMOR.
+  // The folder ORACLE_HOME names.
+  const std::filesystem::path& Root() const { return root_; }
+  // The path of <name> (e.g. "abcus.msg") in the message folder of product TELMOR.
+  std::filesystem::path Path(const std::string& name) const {
+    return root_ / "telmor" / "mesg" / name;
+  }
+  // Writes <name> there, in place of whatever was there before.
   void Write(const std::string& name, std::string_view bytes) const {
-    std::ofstream(root_ / "telmor" / "mesg" / name, std::ios::binary | std::ios::trunc)
+    std::filesystem::remove(Path(name));
+    std::ofstream(Path(name), std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
 

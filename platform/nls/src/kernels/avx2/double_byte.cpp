@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: Apache-2.0
+// The double-byte and GB18030 counts with AVX2: a set's byte ranges tested 32 bytes a vector.
+#include <cstdint>
+#include <cstring>
+
+#include "kernels/avx2/avx2.h"
+#include "kernels/generic/four_byte_forms.h"
+#include "kernels/generic/pair_runs.h"
+
+namespace quornls::avx2 {
+namespace {
+
+// A set's byte ranges as vectors.
+class Ranges {
+ public:
+  QUOR_TARGET Ranges(const ByteRange* r, std::size_t count) : count_(count) {
+    for (std::size_t i = 0; i < count_; ++i) {
+      first_[i] = _mm256_set1_epi8(static_cast<char>(r[i].first));
+      span_[i] = _mm256_set1_epi8(static_cast<char>(r[i].last - r[i].first));
+    }
+  }
+
+  // Bit k: byte k of the 64 at q is in one of the ranges.
+  QUOR_TARGET std::uint64_t In64(const unsigned char* q) const {
+    return In32(Load(q)) | static_cast<std::uint64_t>(In32(Load(q + 32))) << 32;
+  }
+
+ private:
+  QUOR_TARGET std::uint32_t In32(__m256i v) const {
+    __m256i in = _mm256_setzero_si256();
+    for (std::size_t i = 0; i < count_; ++i) {
+      const __m256i d = _mm256_sub_epi8(v, first_[i]);
+      in = _mm256_or_si256(in, _mm256_cmpeq_epi8(_mm256_min_epu8(d, span_[i]), d));
+    }
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(in));
+  }
+
+  __m256i first_[kMaxByteRanges];
+  __m256i span_[kMaxByteRanges];
+  std::size_t count_;
+};
+
+constexpr ByteRange kDigits[] = {{0x30, 0x39}};
+
+class PairBlocks {
+ public:
+  QUOR_TARGET explicit PairBlocks(const Charset& cs)
+      : leads_(cs.def->leads, cs.def->leadCount),
+        trails_(cs.def->trails, cs.def->trailCount),
+        digits_(kDigits, 1) {}
+
+  QUOR_TARGET bool Plain(const unsigned char* q) const {
+    // Signed, the bytes 01-7F are those above 0.
+    const __m256i low = _mm256_min_epi8(Load(q), Load(q + 32));
+    return _mm256_movemask_epi8(_mm256_cmpgt_epi8(low, _mm256_setzero_si256())) == -1;
+  }
+
+  QUOR_TARGET bool Nul(const unsigned char* q) const {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i z =
+        _mm256_or_si256(_mm256_cmpeq_epi8(Load(q), zero), _mm256_cmpeq_epi8(Load(q + 32), zero));
+    return !_mm256_testz_si256(z, z);
+  }
+
+  QUOR_TARGET std::uint64_t Leads(const unsigned char* q) const { return leads_.In64(q); }
+  QUOR_TARGET std::uint64_t Trails(const unsigned char* q) const { return trails_.In64(q); }
+  QUOR_TARGET std::uint64_t Digits(const unsigned char* q) const { return digits_.In64(q); }
+
+ private:
+  Ranges leads_, trails_, digits_;
+};
+
+#include "kernels/generic/pair_count.h"
+
+}  // namespace
+
+QUOR_TARGET Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p,
+                                          std::size_t n) {
+  return CountPairs<false>(cs, p, n);
+}
+
+QUOR_TARGET Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n) {
+  return CountPairs<true>(cs, p, n);
+}
+
+}  // namespace quornls::avx2

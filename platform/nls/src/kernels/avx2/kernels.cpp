@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "kernels/avx2/avx2.h"
+
+namespace quornls::avx2 {
+
+const BlockKernels kKernels = {CountUtf8Blocks, CountDoubleByteBlocks, CountGb18030Blocks};
+
+}  // namespace quornls::avx2

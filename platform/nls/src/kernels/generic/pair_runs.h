@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: Apache-2.0
+// Double-byte sets in blocks of 64 bytes. A byte pairs with the next when it is a lead byte,
+// the next a trail byte, and it is itself where a character starts. Where a run of such
+// pair-capable bytes begins, a character starts (the byte before it could not pair); within
+// the run, starts alternate. So the bytes that continue a character are those at odd distance
+// from the start of their run, up to one past its end; runs are told apart by the parity of
+// their start with one addition, as carries run through a run and stop at its end.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "charset_internal.h"
+
+namespace quornls {
+
+// The count over consecutive blocks, carried from one to the next.
+class PairRuns {
+ public:
+  // Takes a block of which the first m bytes (1 to 64) are counted; bit k of `pairs` says
+  // that byte k may lead a pair with byte k+1. Returns the bytes among the m that continue a
+  // character.
+  std::uint64_t Take(std::uint64_t pairs, unsigned m) {
+    const std::uint64_t counted = m == 64 ? ~0ull : (1ull << m) - 1;
+    pairs &= counted;
+    std::uint64_t continues = 0;
+    if (!startsHere_) {
+      pairs &= ~1ull;
+      continues = 1;
+    }
+    const std::uint64_t runStarts = pairs & ~(pairs << 1);
+    const std::uint64_t oddRuns = (pairs + (runStarts & kEvenBits)) & pairs;
+    const std::uint64_t evenRuns = pairs & ~oddRuns;
+    continues |= ((evenRuns << 1) & kOddBits) | ((oddRuns << 1) & kEvenBits);
+    // Byte m continues the pair at m - 1 when that pair starts a character.
+    startsHere_ = m == 64 ? (oddRuns >> 63) == 0 : ((continues >> m) & 1) == 0;
+    continues &= counted;
+    chars_ += m - static_cast<std::size_t>(__builtin_popcountll(continues));
+    return continues;
+  }
+
+  // The characters of the bytes taken so far, `bytes` of them: where they end (one byte
+  // further when the last pair goes on past them) and how many characters that is.
+  Counted Done(std::size_t bytes) const { return {bytes + (startsHere_ ? 0 : 1), chars_}; }
+
+ private:
+  static constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
+  static constexpr std::uint64_t kOddBits = ~kEvenBits;
+
+  bool startsHere_ = true;  // the next block's first byte starts a character
+  std::size_t chars_ = 0;
+};
+
+}  // namespace quornls

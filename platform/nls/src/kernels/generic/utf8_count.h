@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: Apache-2.0
+// The UTF-8 count over groups of utf8::kGroup bytes (see utf8_tables.h), written once for
+// every instruction set. It is included inside an implementation's own namespace, which
+// defines beforehand:
+//   QUOR_TARGET      the attribute that builds a function for the instruction set;
+//   class Groups     with a type Sum (continuation bytes counted so far, zero-initialised),
+//     bool Take(Sum&, const unsigned char* q, bool first): judges the group at q, the three
+//       bytes before q counting as blanks when `first`, else read from q[-3..-1]; on no error
+//       adds its continuation bytes to the sum and returns true;
+//     bool Plain(const unsigned char* q): every byte of the group at q is 01-7F;
+//     std::size_t Total(const Sum&).
+// The count takes whole groups, then the last bytes through a copy padded with blanks, so a
+// short text is counted by the same vectors. The includer has included <cstring> and
+// utf8_tables.h.
+// Where the count of clean groups up to `off` ends: a NUL right before `off` went unseen (it
+// shows as the first byte of a pair), and a sequence begun before `off` and finished after it
+// is left to the walk whole, as the bytes after `off` were not checked.
+QUOR_TARGET Counted Settle(const unsigned char* p, std::size_t off, std::size_t continuations) {
+  Counted done{off, off - continuations};
+  if (off == 0) return done;
+  if (p[off - 1] == 0) return {off - 1, done.chars - 1};
+  for (std::size_t back = 1; back <= 3 && back <= off; ++back) {
+    const unsigned char lead = p[off - back];
+    if (lead < 0x80) break;
+    if (lead >= 0xC0) {
+      const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+      if (length > back) return {off - back, done.chars - 1};
+      break;
+    }
+  }
+  return done;
+}
+
+// The bytes of the n at p that end on a character boundary, as far as their lead bytes tell:
+// a sequence cut by the end is left out.
+QUOR_TARGET std::size_t Whole(const unsigned char* p, std::size_t from, std::size_t n) {
+  for (std::size_t back = 1; back <= 3 && back <= n - from; ++back) {
+    const unsigned char lead = p[n - back];
+    if (lead < 0x80) break;
+    if (lead >= 0xC0) {
+      const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+      return length > back ? n - back : n;
+    }
+  }
+  return n;
+}
+
+QUOR_TARGET Counted CountUtf8(const unsigned char* p, std::size_t n) {
+  using utf8::kGroup;
+  const Groups groups;
+  typename Groups::Sum sum{};
+  std::size_t off = 0;
+  for (; n - off >= kGroup; off += kGroup) {
+    if (groups.Plain(p + off) && (off == 0 || !utf8::Due(p + off))) continue;
+    if (!groups.Take(sum, p + off, off == 0)) return Settle(p, off, groups.Total(sum));
+  }
+  // The last bytes, copied after the three before them and followed by blanks: the blanks
+  // neither show an error after a whole character nor hide one, and a NUL before them shows.
+  const std::size_t end = Whole(p, off, n);
+  if (end > off) {
+    alignas(32) unsigned char copy[3 + kGroup];
+    std::memset(copy, ' ', sizeof copy);
+    for (std::size_t k = 1; k <= 3 && k <= off; ++k) copy[3 - k] = p[off - k];
+    std::memcpy(copy + 3, p + off, end - off);
+    if (groups.Take(sum, copy + 3, false)) {
+      return {end, end - groups.Total(sum)};
+    }
+  }
+  return Settle(p, off, groups.Total(sum));
+}

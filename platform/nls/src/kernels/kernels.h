@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: Apache-2.0
+// Block kernels: counting characters many bytes at a time, for the kinds whose texts are long
+// in practice. Each algorithm is written once, in generic/, and built once per instruction set
+// in a folder of its own: scalar/ (portable C++, built for every target) and avx2/ (x86-64
+// only, left out when QUOR_SIMD is off). Kernels() hands out the set the processor runs.
+//
+// Every kernel counts the characters of the n bytes at p, p being a character boundary. It
+// stops before a NUL, before bytes it does not vouch for (a malformed sequence, which the
+// one-at-a-time walk then takes) and before a character that would end past the n bytes; it
+// returns where it stopped (a character boundary) and the characters before that point, so
+// the walk carries on from there with the result it would have reached alone. It reads no byte
+// at or past p + n and none before p except, in UTF-8, the three that precede a block inside
+// the n bytes.
+#pragma once
+
+#include <cstddef>
+
+#include "charset_internal.h"
+
+namespace quornls {
+
+using BlockKernel = Counted (*)(const Charset& cs, const unsigned char* p, std::size_t n);
+
+struct BlockKernels {
+  BlockKernel utf8;        // AL32UTF8, well-formed sequences only
+  BlockKernel doubleByte;  // a lead and a trail byte from the set's ranges
+  BlockKernel gb18030;     // the same, with four-byte forms
+};
+
+namespace scalar {
+extern const BlockKernels kKernels;
+}  // namespace scalar
+
+#if QUOR_HAVE_AVX2
+namespace avx2 {
+extern const BlockKernels kKernels;
+}  // namespace avx2
+#endif
+
+// The kernels of the widest instruction set that this processor runs and the build holds,
+// chosen on the first call.
+const BlockKernels& Kernels();
+
+}  // namespace quornls

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: Apache-2.0
+// The double-byte and GB18030 counts one byte at a time, from the set's lead and trail tables.
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "kernels/generic/four_byte_forms.h"
+#include "kernels/generic/pair_runs.h"
+#include "kernels/generic/plain_ascii.h"
+#include "kernels/scalar/scalar.h"
+
+namespace quornls::scalar {
+namespace {
+
+class PairBlocks {
+ public:
+  explicit PairBlocks(const Charset& cs) : cs_(cs) {}
+
+  bool Plain(const unsigned char* q) const { return PlainAscii(q, 64); }
+
+  bool Nul(const unsigned char* q) const { return std::memchr(q, 0, 64) != nullptr; }
+
+  std::uint64_t Leads(const unsigned char* q) const { return Bits(q, cs_.lead); }
+  std::uint64_t Trails(const unsigned char* q) const { return Bits(q, cs_.trail); }
+  std::uint64_t Digits(const unsigned char* q) const {
+    std::uint64_t bits = 0;
+    for (unsigned k = 0; k < 64; ++k) {
+      bits |= static_cast<std::uint64_t>(q[k] - 0x30u < 10) << k;
+    }
+    return bits;
+  }
+
+ private:
+  static std::uint64_t Bits(const unsigned char* q, const std::array<bool, 256>& table) {
+    std::uint64_t bits = 0;
+    for (unsigned k = 0; k < 64; ++k) bits |= static_cast<std::uint64_t>(table[q[k]]) << k;
+    return bits;
+  }
+
+  const Charset& cs_;
+};
+
+#include "kernels/generic/pair_count.h"
+
+}  // namespace
+
+Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p, std::size_t n) {
+  return CountPairs<false>(cs, p, n);
+}
+
+Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n) {
+  return CountPairs<true>(cs, p, n);
+}
+
+}  // namespace quornls::scalar

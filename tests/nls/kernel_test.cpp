@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: Apache-2.0
+// The block kernels behind counts and spans: short texts, plain ASCII, every length a block's
+// end can fall on and every alignment, and GB18030's four-byte forms wherever they fall in a
+// block, all agree with stepping a cursor one character at a time.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "nls_test_util.h"
+
+namespace {
+
+using nlstest::Hex;
+
+// The offsets at which the characters of text start, as a cursor steps them, with the end.
+std::vector<std::size_t> Starts(lxhnd* h, const std::string& text) {
+  lxglo* g = nlstest::Global(h);
+  NlsCursor c;
+  NlsCursorOpen(text.data(), text.size(), &c, h, g, 1);
+  std::vector<std::size_t> starts;
+  while (NlsCursorCharLength(&c) != 0) {
+    starts.push_back(c.pos);
+    NlsCursorNext(&c, g);
+  }
+  starts.push_back(c.pos);
+  return starts;
+}
+
+// Bytes `alignment` bytes into an allocation (which new[] aligns to 16) that ends with them
+// (or with the NUL after them, when asked): a read past them is a sanitizer's fault.
+class Placed {
+ public:
+  Placed(const std::string& bytes, std::size_t alignment, bool withNul)
+      : block_(std::make_unique<unsigned char[]>(alignment + bytes.size() + (withNul ? 1 : 0))),
+        text_(block_.get() + alignment) {
+    std::memcpy(text_, bytes.data(), bytes.size());
+    if (withNul) text_[bytes.size()] = 0;
+  }
+  const char* c_str() const { return reinterpret_cast<const char*>(text_); }
+
+ private:
+  std::unique_ptr<unsigned char[]> block_;
+  unsigned char* text_;
+};
+
+// Texts of 300 bytes or more in each set: plain ASCII, the set's own letters and faults.
+std::vector<std::string> Texts(lxhnd* h) {
+  const char* samples[] = {
+      "plain ASCII words, with punctuation/and-delimiters: here\\there 0123456789 ",
+      "日本語のテキスト, naïve café ソ表\\~ 😀 中文文本 한국어 Привет ",
+  };
+  std::vector<std::string> out;
+  for (const char* s : samples) {
+    std::string enc, text;
+    NlsFromUtf8(h, s, enc);
+    while (text.size() < 320) text += enc;
+    out.push_back(text);
+  }
+  // A fault every few characters: lone lead bytes, cut sequences, stray continuations.
+  std::string faulty = out.back();
+  for (std::size_t at = 7; at < faulty.size(); at += 37) faulty[at] = '\x81';
+  for (std::size_t at = 20; at < faulty.size(); at += 53) faulty[at] = '\xe6';
+  out.push_back(faulty);
+  return out;
+}
+
+TEST(Kernels, EveryLengthAndAlignmentAgreesWithStepping) {
+  for (const char* cs : {"AL32UTF8", "JA16SJIS", "ZHS16GBK", "ZHS32GB18030", "ZHT16BIG5"}) {
+    SCOPED_TRACE(cs);
+    lxhnd* h = nlstest::Lang(cs);
+    lxglo* g = nlstest::Global(h);
+    for (const std::string& text : Texts(h)) {
+      const std::vector<std::size_t> whole = Starts(h, text);
+      for (std::size_t n = 0; n <= 300; ++n) {
+        const std::string prefix = text.substr(0, n);
+        const std::size_t chars = Starts(h, prefix).size() - 1;
+        // The characters of the whole text that start within the prefix.
+        const std::size_t within = std::lower_bound(whole.begin(), whole.end(), n) - whole.begin();
+        for (std::size_t alignment = 0; alignment < 32; ++alignment) {
+          SCOPED_TRACE(testing::Message() << "n " << n << " alignment " << alignment);
+          const Placed counted(prefix, alignment, false);
+          ASSERT_EQ(NlsBytesToChars(counted.c_str(), n, h, g), chars);
+          const Placed spanned(text, alignment, true);
+          ASSERT_EQ(NlsCharsToBytes(spanned.c_str(), within, h, g), whole[within]);
+        }
+      }
+    }
+  }
+}
+
+// GB18030's four-byte forms (lead, digit, lead, digit) among two-byte characters, digits
+// after lead bytes and ASCII, at every offset across two blocks: both parities of the pair
+// runs before them, forms that chain, and forms cut by the end of what is counted.
+TEST(Kernels, Gb18030FourByteFormsAtEveryOffset) {
+  lxhnd* h = nlstest::Lang("ZHS32GB18030");
+  lxglo* g = nlstest::Global(h);
+  std::string base;
+  while (base.size() < 200) base += Hex("d6 d0 b9 fa 31 32 41 81 40 20 d6 31 fe fe");
+  const char* forms[] = {
+      "81 30 81 30",              // one form
+      "81 30 81 30 81 30 81 30",  // two forms
+      "81 30 81 30 81 30",        // a form, then a lead byte and a digit
+      "d6 30 81 39 d6",           // a form, then a lead byte alone
+      "81 30 20 30",              // no form: the third byte leads nothing
+      "81 81 30 81 30",           // a pair, then a digit where a form would be
+  };
+  for (const char* form : forms) {
+    for (std::size_t at = 0; at <= 140; ++at) {
+      SCOPED_TRACE(testing::Message() << form << " at " << at);
+      std::string text = base;
+      text.insert(at, Hex(form));
+      const std::vector<std::size_t> starts = Starts(h, text);
+      for (std::size_t n :
+           {text.size(), text.size() - 1, text.size() - 2, text.size() - 3, at + 1, at + 2, at + 3,
+            at + 4, std::size_t{64}, std::size_t{67}, std::size_t{131}}) {
+        const std::string prefix = text.substr(0, n);
+        nlstest::TailText counted(prefix);
+        ASSERT_EQ(NlsBytesToChars(counted.c_str(), n, h, g),
+                  nlstest::StepCount(h, prefix.data(), n))
+            << "n " << n;
+      }
+      nlstest::TailText spanned(text, true);
+      for (std::size_t k = 0; k < starts.size(); k += 7) {
+        ASSERT_EQ(NlsCharsToBytes(spanned.c_str(), k, h, g), starts[k]) << "k " << k;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: Apache-2.0
+// What a text's buffer keeps of its positions (the count, the last position reached, the
+// offsets marked along a long text) always answers as a fresh walk would: whatever order the
+// positions are asked in, after every kind of write, and on copies sharing the buffer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+using quortest::Text;
+
+// The characters of a text, one at a time from the start of ever shorter fresh texts, so
+// that nothing kept by the text under test takes part.
+std::vector<std::string> CharactersOf(const std::string& text) {
+  std::vector<std::string> chars;
+  for (QuorString rest(text.c_str()); !rest.IsEmpty();
+       rest = QuorString(Text(rest.Mid(1)).c_str())) {
+    chars.push_back(Text(rest.GetAt(0)));
+  }
+  return chars;
+}
+
+std::string Joined(const std::vector<std::string>& chars, std::size_t first, std::size_t count) {
+  std::string out;
+  for (std::size_t i = first; i < first + count && i < chars.size(); ++i) out += chars[i];
+  return out;
+}
+
+// Every position of s in three orders (forwards, backwards, strided over the text), with the
+// pieces that start or end there, against the characters of a fresh walk.
+void ExpectPositions(const QuorString& s, const std::vector<std::string>& chars) {
+  const int n = static_cast<int>(chars.size());
+  ASSERT_EQ(s.GetLength(), n);
+  std::vector<int> order;
+  for (int i = 0; i <= n; ++i) order.push_back(i);
+  for (int i = n; i >= 0; --i) order.push_back(i);
+  for (int i = 0; i <= n; ++i) order.push_back(static_cast<int>((i * 7919LL) % (n + 1)));
+  for (const int i : order) {
+    SCOPED_TRACE("position " + std::to_string(i));
+    const std::string at = i < n ? chars[i] : "";
+    ASSERT_EQ(Text(s.GetAt(i)), at);
+    ASSERT_EQ(Text(s.Mid(i, 3)), Joined(chars, i, 3));
+    if (i % 97 == 0) {
+      ASSERT_EQ(Text(s.Left(i)), Joined(chars, 0, i));
+      ASSERT_EQ(Text(s.Right(i)), Joined(chars, n - i, i));
+    }
+  }
+}
+
+// A text long enough to be marked along its length, with characters of every width the set
+// has, and the same with its one-byte characters only.
+std::string LongText() {
+  std::string unit;
+  for (const char* c : {"a", "é", "日", "😀", " ", "ß"}) {
+    if (auto encoded = quortest::Encode(c)) unit += *encoded;
+  }
+  std::string text;
+  while (text.size() < 3000) text += unit;
+  return text;
+}
+
+TEST(KeptPositions, EveryOrderOfPositionsGivesTheCharactersOfAFreshWalk) {
+  const std::string wide = LongText();
+  const std::string plain(1500, 'q');
+  for (const std::string& text : {wide, plain, wide.substr(0, 40)}) {
+    SCOPED_TRACE(std::to_string(text.size()) + " bytes");
+    const std::vector<std::string> chars = CharactersOf(text);
+    const QuorString s(text.c_str());
+    ExpectPositions(s, chars);
+    ExpectPositions(s, chars);  // again, from what the first round kept
+  }
+}
+
+TEST(KeptPositions, EveryWriteIsSeenAndSharedCopiesKeepTheirs) {
+  const std::string text = LongText();
+  const std::string wide = quortest::Encode(quortest::IsSingleByte() ? "é" : "日").value_or("w");
+  const struct {
+    const char* what;
+    void (*write)(QuorString&, const std::string& wide);
+  } writes[] = {
+      {"SetAt, as many bytes",
+       [](QuorString& s, const std::string& w) { s.SetAt(700, w.c_str()); }},
+      {"SetAt, one byte", [](QuorString& s, const std::string&) { s.SetAt(5, 'x'); }},
+      {"SetAt, a lead byte alone",
+       [](QuorString& s, const std::string& w) { s.SetAt(3, std::string(1, w[0]).c_str()); }},
+      {"SetAt, two characters", [](QuorString& s, const std::string&) { s.SetAt(900, "yz"); }},
+      {"+=", [](QuorString& s, const std::string& w) { s += (w + "tail").c_str(); }},
+      {"Mid into itself", [](QuorString& s, const std::string&) { s.Mid(3, 800, s); }},
+      {"Right into itself", [](QuorString& s, const std::string&) { s.Right(500, s); }},
+      {"MakeUpper", [](QuorString& s, const std::string&) { s.MakeUpper(); }},
+      {"TrimLeft", [](QuorString& s, const std::string&) { s.TrimLeft(); }},
+      {"RemoveCharacter", [](QuorString& s, const std::string&) { s.RemoveCharacter('a'); }},
+      {"held CString cut by a NUL",
+       [](QuorString& s, const std::string&) { static_cast<CString&>(s).SetAt(1200, '\0'); }},
+      {"held CString +=",
+       [](QuorString& s, const std::string& w) { static_cast<CString&>(s) += w.c_str(); }},
+      {"GetBuffer, written and released",
+       [](QuorString& s, const std::string&) {
+         std::memset(s.GetBuffer(0), 'k', 600);
+         s.ReleaseBuffer();
+       }},
+      {"GetBuffer, not yet released",
+       [](QuorString& s, const std::string&) { std::strcpy(s.GetBuffer(0) + 10, "cut here"); }},
+      {"FreeExtra", [](QuorString& s, const std::string&) { s.FreeExtra(); }},
+      {"assignment", [](QuorString& s, const std::string& w) { s = (w + w + "x").c_str(); }},
+  };
+  const std::vector<std::string> before = CharactersOf(text);
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.what);
+    QuorString s(text.c_str());
+    ExpectPositions(s, before);  // everything is kept before the write
+    const QuorString sharer(static_cast<CString&>(s));
+    w.write(s, wide);
+    ExpectPositions(s, CharactersOf(Text(s)));
+    ExpectPositions(sharer, before);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: Apache-2.0
+// Character counts and positions of a text held in a CString, in the language's character
+// set, found from what the text's buffer keeps of it (see CString::GetMemo and the next two):
+// its count, the last position a reader reached with its byte offset, and for a long text in a
+// multi-byte set the byte offset of every kMarkStride-th character. Each is derived once and
+// shared by the copies of the text until it changes, so a loop over the positions of a text,
+// forwards, backwards or at random, stays linear in its length. What is kept is written with
+// atomic operations only: const readers on any thread may find and keep it at once.
+//
+// The NLS state must be initialised. Positions count the characters before the text's first
+// NUL.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <quor/mfc/afx.h>
+
+#include <quor/text/nls_state.h>
+
+// Characters are marked every kMarkStride characters along texts of kMarkedBytes bytes or
+// more: four bytes of marks for every kMarkStride characters of text (at most 1/64 of it), so
+// that no position is more than kMarkStride characters' walk from a known offset.
+inline constexpr std::size_t kMarkStride = 256;
+inline constexpr std::size_t kMarkedBytes = 1024;
+
+// Bytes of the first `chars` characters at text (a character boundary), up to its NUL. A
+// byte below 0x80 is a character of its own in every set, so one such character is measured
+// without a call.
+inline std::size_t QuorCharsToBytes(const char* text, std::size_t chars) {
+  if (chars == 0) return 0;
+  if (chars == 1 && static_cast<unsigned char>(*text) - 1u < 0x7fu) return 1;
+  return NlsCharsToBytes(text, chars, QuorNlsState::Get().language, QuorNlsState::Get().global);
+}
+
+// The characters of the text (up to its first NUL), counted once and kept.
+std::size_t QuorCharCount(const CString& text);
+
+// A kept place packs the character position into the high half of the buffer's value and its
+// byte offset into the low half (CString counts bytes in int, so both fit). Position 0 at
+// offset 0 is never worth keeping, which leaves 0 to stand for none.
+inline constexpr unsigned kPlaceShift = 32;
+inline constexpr std::uint64_t kPlaceOffsetMask = 0xffffffffu;
+
+// The byte offset of character position pos, or that of the text's first NUL when the text has
+// no more than pos characters. The position found is kept, so that the next one after it
+// costs a walk from there.
+std::size_t QuorCharOffsetWalked(const CString& text, std::size_t pos);
+inline std::size_t QuorCharOffset(const CString& text, std::size_t pos) {
+  // A loop over the positions finds the one it asks for kept by the step before.
+  const std::uint64_t place = text.GetPlace();
+  if (place != 0 && place >> kPlaceShift == pos) return place & kPlaceOffsetMask;
+  return QuorCharOffsetWalked(text, pos);
+}
+
+// Keeps `offset` as the byte offset of character position pos (a character boundary before
+// the first NUL, or the NUL when pos is the count), found by the caller's own walk.
+inline void QuorKeepCharOffset(const CString& text, std::size_t pos, std::size_t offset) {
+  if (pos == 0 || pos > 0x7fffffffu || offset > 0x7fffffffu) return;
+  text.SetPlace(static_cast<std::uint64_t>(pos) << kPlaceShift | offset);
+}

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: Apache-2.0
+#include <quor/text/char_offsets.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include <quor/text/kept_length.h>
+
+namespace {
+
+struct Place {
+  std::size_t chars;
+  std::size_t bytes;
+};
+
+Place KeptPlace(const CString& text) {
+  const std::uint64_t value = text.GetPlace();
+  return {static_cast<std::size_t>(value >> kPlaceShift),
+          static_cast<std::size_t>(value & kPlaceOffsetMask)};
+}
+
+std::size_t Count(const char* text, std::size_t bytes) {
+  return NlsBytesToChars(text, bytes, QuorNlsState::Get().language, QuorNlsState::Get().global);
+}
+
+// The text's marks: marks[0] is their number n, marks[j] (1 <= j <= n) the byte offset of
+// character j * kMarkStride. Made in one walk over the text, which counts it on the way, and
+// kept; null when they cannot be kept (then positions are walked to from the start).
+const std::uint32_t* MarksOf(const CString& text) {
+  if (const void* kept = text.GetMarks()) return static_cast<const std::uint32_t*>(kept);
+  const char* p = text;
+  const std::size_t stored = static_cast<std::size_t>(text.GetLength());
+  // Bytes written through GetBuffer may reach past the stored length: the walk stops within
+  // it only when the NUL after it is still there (and then the buffer keeps nothing anyway).
+  if (p[stored] != '\0') return nullptr;
+  auto* marks =
+      static_cast<std::uint32_t*>(std::malloc((stored / kMarkStride + 1) * sizeof(std::uint32_t)));
+  if (marks == nullptr) return nullptr;
+  std::size_t n = 0;
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t step = QuorCharsToBytes(p + at, kMarkStride);
+    if (p[at + step] == '\0') {
+      QuorKeepLength(text, n * kMarkStride + Count(p + at, step));
+      break;
+    }
+    at += step;
+    marks[++n] = static_cast<std::uint32_t>(at);
+  }
+  marks[0] = static_cast<std::uint32_t>(n);
+  return static_cast<const std::uint32_t*>(text.KeepMarks(marks));
+}
+
+}  // namespace
+
+std::size_t QuorCharCount(const CString& text) {
+  if (const long long kept = QuorKeptLength(text); kept >= 0) return static_cast<std::size_t>(kept);
+  // The count stops at the first NUL. When the byte after the stored length is the NUL, the
+  // first NUL lies within the stored length, so the count needs no strlen beforehand; bytes
+  // written through GetBuffer and not yet released may have moved it, and then it is sought.
+  const int stored = text.GetLength();
+  const char* p = text;
+  const std::size_t chars =
+      Count(p, p[stored] == '\0' ? static_cast<std::size_t>(stored) : kNlsNoLimit);
+  QuorKeepLength(text, chars);
+  return chars;
+}
+
+std::size_t QuorCharOffsetWalked(const CString& text, std::size_t pos) {
+  const std::size_t stored = static_cast<std::size_t>(text.GetLength());
+  if (QuorOneByteEach(text)) return std::min(pos, stored);
+  // In a single-byte set a position is its offset, if the text reaches it.
+  const bool singleByte = QuorNlsState::Get().SingleByte();
+  if (const long long kept = QuorKeptLength(text); singleByte && kept >= 0) {
+    return std::min(pos, static_cast<std::size_t>(kept));
+  }
+  if (pos == 0) return 0;
+  const char* p = text;
+  // The walk starts from the nearest known offset before pos: the start, the kept place or
+  // the last mark before it.
+  Place from{0, 0};
+  if (const Place kept = KeptPlace(text); kept.chars <= pos) from = kept;
+  if (!singleByte && pos - from.chars > kMarkStride && stored >= kMarkedBytes) {
+    if (const std::uint32_t* marks = MarksOf(text)) {
+      const std::size_t j = std::min<std::size_t>(pos / kMarkStride, marks[0]);
+      if (j * kMarkStride > from.chars) from = {j * kMarkStride, marks[j]};
+    }
+  }
+  const std::size_t offset = from.bytes + QuorCharsToBytes(p + from.bytes, pos - from.chars);
+  if (p[offset] != '\0') QuorKeepCharOffset(text, pos, offset);
+  return offset;
+}
