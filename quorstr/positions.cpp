@@ -37,18 +37,23 @@ constexpr std::size_t kMaxCharBytes = 4;
 void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
   if (pos < 0 || n == 0) return;
   const char* old = text;
+  const std::size_t before = pos > 0 ? QuorCharOffset(text, pos - 1) : 0;
   const std::size_t start = QuorCharOffset(text, pos);
   const bool atEnd = old[start] == '\0';
   if (atEnd && QuorCharCount(text) != static_cast<std::size_t>(pos)) return;
   const std::size_t replaced = atEnd ? 0 : Span(text, start, 1);
   if (replaced == n && n <= kMaxCharBytes) {
-    // Walks go forwards from a boundary, so the boundaries before the replaced bytes stay
-    // where they were; when the new bytes are one whole character, so do the ones after and
-    // the count.
+    // The bytes a rebuild would give, written in place. Walks go forwards, so the offsets up
+    // to pos still hold, unless the character before it is a lone byte that may lead a longer
+    // one, which the new bytes may complete. When they do not, and the new bytes are one
+    // whole character, the count holds too.
     const long long count = QuorKeptLength(text);
+    const bool beforeIsWhole = pos == 0 || QuorNlsState::Get().SingleByte() || start - before > 1 ||
+                               static_cast<unsigned char>(old[before]) < 0x80;
     char bytes[kMaxCharBytes];
     std::memcpy(bytes, s, n);  // s may lie in the text, which SetAt may move
     for (std::size_t i = 0; i < n; ++i) text.SetAt(static_cast<int>(start + i), bytes[i]);
+    if (!beforeIsWhole) return;
     QuorKeepCharOffset(text, pos, start);
     if (count >= 0 && Span(text, start, 1) == n) QuorKeepLength(text, count);
     return;

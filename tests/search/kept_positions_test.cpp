@@ -4,6 +4,7 @@
 // positions are asked in, after every kind of write, and on copies sharing the buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,14 +32,17 @@ std::string Joined(const std::vector<std::string>& chars, std::size_t first, std
   return out;
 }
 
-// Every position of s in three orders (forwards, backwards, strided over the text), with the
+// Every position of s in three orders (backwards, forwards, strided over the text), with the
 // pieces that start or end there, against the characters of a fresh walk.
 void ExpectPositions(const QuorString& s, const std::vector<std::string>& chars) {
   const int n = static_cast<int>(chars.size());
   ASSERT_EQ(s.GetLength(), n);
   std::vector<int> order;
-  for (int i = 0; i <= n; ++i) order.push_back(i);
+  // Backwards first, from closer than the marks are apart: a wrong place kept by the last
+  // write is used before anything replaces it.
+  for (int i = std::min(n, 200); i >= 0; --i) order.push_back(i);
   for (int i = n; i >= 0; --i) order.push_back(i);
+  for (int i = 0; i <= n; ++i) order.push_back(i);
   for (int i = 0; i <= n; ++i) order.push_back(static_cast<int>((i * 7919LL) % (n + 1)));
   for (const int i : order) {
     SCOPED_TRACE("position " + std::to_string(i));
@@ -78,7 +82,9 @@ TEST(KeptPositions, EveryOrderOfPositionsGivesTheCharactersOfAFreshWalk) {
 
 TEST(KeptPositions, EveryWriteIsSeenAndSharedCopiesKeepTheirs) {
   const std::string text = LongText();
-  const std::string wide = quortest::Encode(quortest::IsSingleByte() ? "é" : "日").value_or("w");
+  // A character of two bytes where the set has them (one in single-byte sets).
+  const std::string wide =
+      quortest::Encode(quortest::IsUtf8() || quortest::IsSingleByte() ? "é" : "日").value_or("w");
   const struct {
     const char* what;
     void (*write)(QuorString&, const std::string& wide);
@@ -88,6 +94,11 @@ TEST(KeptPositions, EveryWriteIsSeenAndSharedCopiesKeepTheirs) {
       {"SetAt, one byte", [](QuorString& s, const std::string&) { s.SetAt(5, 'x'); }},
       {"SetAt, a lead byte alone",
        [](QuorString& s, const std::string& w) { s.SetAt(3, std::string(1, w[0]).c_str()); }},
+      {"SetAt, a trail byte after a lone lead byte",
+       [](QuorString& s, const std::string& w) {
+         s.SetAt(3, std::string(1, w[0]).c_str());
+         s.SetAt(4, std::string(1, w.back()).c_str());  // may complete the lead before it
+       }},
       {"SetAt, two characters", [](QuorString& s, const std::string&) { s.SetAt(900, "yz"); }},
       {"+=", [](QuorString& s, const std::string& w) { s += (w + "tail").c_str(); }},
       {"Mid into itself", [](QuorString& s, const std::string&) { s.Mid(3, 800, s); }},
