@@ -73,6 +73,7 @@ QuorString QuorString::GetAt(int pos) const {
   const char* text = m_text;
   const std::size_t start = QuorCharOffset(m_text, pos);
   if (text[start] == '\0') return QuorString();  // pos is at or past the length
+  if (QuorNlsState::Get().SingleByte()) return QuorString(text + start, 1);
   const std::size_t bytes = QuorCharsToBytes(text + start, 1);
   // A loop over the positions asks for the next one next.
   QuorKeepCharOffset(m_text, pos + 1, start + bytes);
