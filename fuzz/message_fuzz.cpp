@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "../platform/nls/src/message_file.h"
+#include "message_file.h"
 #include "fuzz_support.h"
 
 using quorfuzz::Check;
