@@ -26,16 +26,15 @@ void LookupDateFormat(char* buf) {
                 DromCoreUtility::GetGlobalContextPtr());
 }
 
-// Appends a space and the time format in the 127 - L bytes left after a date format of L
-// bytes. A date format that already fills all 127 bytes has no room even for the space and
-// is left alone.
-void AppendTimeFormat(char* buf) {
-  const std::size_t used = strnlen(buf, kFormatBuffer);
-  if (used + 1 >= kFormatBuffer) return;
-  buf[used] = ' ';
-  buf[used + 1] = '\0';
-  NlsLangText(DromCoreUtility::GetOracleLanguageID(), kNlsTimeFormat, buf + used + 1,
-              kFormatBuffer - 1 - used, DromCoreUtility::GetGlobalContextPtr());
+// Appends a space and the language's time format, whole: the date format may fill its 127
+// bytes, and a time format cut to the room left would be a different format, which the
+// rendering it makes could not be read back with.
+void AppendTimeFormat(QuorString& format) {
+  char time[kFormatBuffer] = {};
+  NlsLangText(DromCoreUtility::GetOracleLanguageID(), kNlsTimeFormat, time, kFormatBuffer,
+              DromCoreUtility::GetGlobalContextPtr());
+  format += " ";
+  format += time;
 }
 
 // A two-digit year becomes a four-digit one (DD-MON-YY -> DD-MON-YYYY): the first "YY" of a
@@ -58,7 +57,7 @@ void QuorDate::GetDateFormat(QuorString& out) {
 void QuorDate::GetDateTimeFormat(QuorString& out) {
   char* buf = out.GetBuffer(kFormatBuffer);
   LookupDateFormat(buf);
-  AppendTimeFormat(buf);
   out.ReleaseBuffer(-1);
+  AppendTimeFormat(out);
   WidenYear(out);
 }

@@ -118,25 +118,16 @@ TEST(QuorDateFormats, DateTimeFormatIsTheDateFormatASpaceAndTheTimeFormat) {
   }
 }
 
-TEST(QuorDateFormats, TheTimePartGetsOnlyTheRoomLeftInTheBuffer) {
+// However long the date part, the time format follows it whole: a time format cut to the
+// room left would be another format, whose renderings no longer read back.
+TEST(QuorDateFormats, TheTimePartFollowsWhole) {
   const std::string time = LanguageTimeFormat();
   ASSERT_LT(time.size(), 60u);
-  struct Case {
-    std::size_t dateBytes;
-    std::string expected;  // after the date part
-  } cases[] = {
-      {60, " " + time},
-      {127 - 1 - time.size(), " " + time},  // exactly fills 127 bytes
-      {127 - time.size(), " " + time.substr(0, time.size() - 1)},
-      {125, " " + time.substr(0, 1)},
-      {126, " "},  // room for the space only
-      {127, ""},   // no room even for the space: the date format alone
-  };
-  for (const Case& c : cases) {
-    const std::string date(c.dateBytes, 'D');
+  for (const std::size_t dateBytes : {std::size_t{60}, 127 - 1 - time.size(), 127 - time.size(),
+                                      std::size_t{125}, std::size_t{126}, std::size_t{127}}) {
+    const std::string date(dateBytes, 'D');
     DateFormatSetting setting(date);
-    const std::string expected = date + c.expected;
-    EXPECT_EQ(DateTimeFormat(), expected) << c.dateBytes << " bytes of date format";
+    EXPECT_EQ(DateTimeFormat(), date + " " + time) << dateBytes << " bytes of date format";
   }
   // A longer setting is not cut to fit: it is refused, and the language's format stands.
   const std::string languages = [] {
