@@ -15,7 +15,7 @@
 #include <quor/nls/nls.h>
 #include <quor/quor.h>
 
-#include "../tests/support/archive_round_trip.h"
+#include "archive_round_trip.h"
 
 namespace quorfuzz {
 

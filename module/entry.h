@@ -4,6 +4,8 @@
 // notifications.
 #pragma once
 
+#include <quor/export.h>
+
 class QuorString;
 
 inline constexpr unsigned long kQuorProcessDetach = 0;
@@ -11,7 +13,9 @@ inline constexpr unsigned long kQuorProcessAttach = 1;
 inline constexpr unsigned long kQuorThreadAttach = 2;
 inline constexpr unsigned long kQuorThreadDetach = 3;
 
-extern "C" int QuorDllMain(void* instance, unsigned long reason, void* reserved);
+// Exported, as a DLL's entry point is: a program that loads the library itself may send it
+// the thread notifications.
+extern "C" QUOR_API int QuorDllMain(void* instance, unsigned long reason, void* reserved);
 
 // The default delimiters of QuorSplitString: space , - / : backslash. Built before the attach
 // trace line and destroyed after the detach one.

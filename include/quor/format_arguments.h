@@ -5,6 +5,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -32,8 +33,9 @@ constexpr PrintfArgument KindOf() {
   } else if constexpr (std::is_enum_v<D>) {
     return KindOf<std::underlying_type_t<D>>();
   } else if constexpr (std::is_integral_v<D>) {
-    return sizeof(decltype(+std::declval<D>())) == 8 ? PrintfArgument::kInt64
-                                                     : PrintfArgument::kInt32;
+    constexpr std::size_t bytes = sizeof(decltype(+std::declval<D>()));
+    static_assert(bytes == 4 || bytes == 8, "printf takes integers of 32 and 64 bits only");
+    return bytes == 8 ? PrintfArgument::kInt64 : PrintfArgument::kInt32;
   } else if constexpr (std::is_same_v<D, float> || std::is_same_v<D, double>) {
     return PrintfArgument::kDouble;
   } else if constexpr (std::is_same_v<D, long double>) {

@@ -24,10 +24,11 @@
 /// object; distinct dates may be used on distinct threads.
 
 #include <quor/core/ldxg.h>
+#include <quor/export.h>
 #include <quor/quorstring.h>
 
 /// @brief A date and time in the database's date record, parsed and rendered in NLS formats.
-class QuorDate : public CObject {
+class QUOR_API QuorDate : public CObject {
  public:
   /// The current local date and time; unset when the clock cannot be read.
   QuorDate();
@@ -99,22 +100,22 @@ class QuorDate : public CObject {
 };
 
 /// Returns 1 when `a` and `b` are the same date and time, else 0.
-int operator==(const QuorDate& a, const QuorDate& b);
+QUOR_API int operator==(const QuorDate& a, const QuorDate& b);
 /// Returns 1 when `a` and `b` differ, else 0.
-int operator!=(const QuorDate& a, const QuorDate& b);
+QUOR_API int operator!=(const QuorDate& a, const QuorDate& b);
 /// Returns 1 when `a` is earlier than `b`, else 0.
-int operator<(const QuorDate& a, const QuorDate& b);
+QUOR_API int operator<(const QuorDate& a, const QuorDate& b);
 /// Returns 1 when `a` is later than `b`, else 0.
-int operator>(const QuorDate& a, const QuorDate& b);
+QUOR_API int operator>(const QuorDate& a, const QuorDate& b);
 /// Returns 1 when `a` is not later than `b`, else 0.
-int operator<=(const QuorDate& a, const QuorDate& b);
+QUOR_API int operator<=(const QuorDate& a, const QuorDate& b);
 /// Returns 1 when `a` is not earlier than `b`, else 0.
-int operator>=(const QuorDate& a, const QuorDate& b);
+QUOR_API int operator>=(const QuorDate& a, const QuorDate& b);
 
 // Archive: seven bytes, the year as a 16-bit value and five single bytes.
 /// Writes `d` as seven bytes, the year as a 16-bit little-endian value, then month, day,
 /// hour, minute and second: the Windows build's record. Returns `ar`.
-CArchive& operator<<(CArchive& ar, const QuorDate& d);
+QUOR_API CArchive& operator<<(CArchive& ar, const QuorDate& d);
 /// Reads the seven bytes operator<< wrote into `d`. A short archive throws
 /// `CArchiveException*`. Returns `ar`.
-CArchive& operator>>(CArchive& ar, QuorDate& d);
+QUOR_API CArchive& operator>>(CArchive& ar, QuorDate& d);

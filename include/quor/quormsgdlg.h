@@ -6,12 +6,13 @@
 /// @file
 /// @brief QuorMsgDlg: a message box of a loaded message or a format.
 
+#include <quor/export.h>
 #include <quor/quorstring.h>
 
 /// @brief A message box whose text is a numbered message or a format, filled in with
 /// arguments, shown by AfxMessageBox() through the application's handler
 /// (AfxSetMessageBoxHandler()). One thread at a time per object.
-class QuorMsgDlg : public CObject {
+class QUOR_API QuorMsgDlg : public CObject {
  public:
   /// The text is message `number` of `facility`, loaded as QuorString::LoadMessage() does
   /// (with the "FACILITY-00042: " prefix when `withPrefix` is nonzero), with no argument: its

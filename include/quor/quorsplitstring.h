@@ -23,13 +23,14 @@
 #include <mutex>
 #include <vector>
 
+#include <quor/export.h>
 #include <quor/quorstring.h>
 
 /// @brief A QuorString with words: runs of non-delimiter characters.
 ///
 /// The default delimiters are space , - / : and backslash; any character of the delimiter
 /// string is a delimiter, in any order, and a run of mixed delimiters is one run.
-class QuorSplitString : public QuorString {
+class QUOR_API QuorSplitString : public QuorString {
  public:
   /// An empty text with the default delimiters.
   QuorSplitString();

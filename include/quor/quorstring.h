@@ -48,6 +48,7 @@
 /// - **Texts of any length**: no operation cuts a text or reads past its end, whatever its
 ///   size.
 
+#include <quor/export.h>
 #include <quor/format_arguments.h>
 #include <quor/mfc/afx.h>
 
@@ -58,7 +59,7 @@ struct lxglo;
 ///
 /// Derived from CObject as the Windows class is; copies share their bytes until one is
 /// changed (copy on write).
-class QuorString : public CObject {
+class QUOR_API QuorString : public CObject {
  public:
   // ---- Construction, conversion, lengths, buffer access --------------------------------
   /// Makes an empty string.
@@ -395,7 +396,8 @@ class QuorString : public CObject {
   /// Makes the process's NLS state from NLS_LANG and NLS_SORT: call it once before any
   /// character-aware operation. Later calls do nothing; the settings are read once per process.
   /// Unknown parts of the settings are replaced by defaults and described through the trace sink
-  /// and DromGetNlsSetting(). Call it before other threads use the library.
+  /// and DromGetNlsSetting(). Safe from any number of threads at once: the first call makes
+  /// the state while the others wait, and every call returns with it made.
   static void InitializeCoreAndNls();
   /// Returns the map of the message files opened so far, facility name to handle, or null
   /// before the first LoadMessage(). The library owns the map and its handles; read it only.
@@ -422,94 +424,94 @@ class QuorString : public CObject {
 /// operands (an empty string, a null pointer or "") are equal and an empty operand never
 /// equals a non-empty one, without initialisation; otherwise needs initialisation (before
 /// it: 0). The same rules hold for every operand type below.
-int operator==(const QuorString& a, const QuorString& b);
+QUOR_API int operator==(const QuorString& a, const QuorString& b);
 /// Returns 1 when `a` is the one character `ch`, else 0; an empty `a` never is, not even for
 /// the NUL.
-int operator==(const QuorString& a, char ch);
+QUOR_API int operator==(const QuorString& a, char ch);
 /// As operator==(const QuorString&, const QuorString&).
-int operator==(const QuorString& a, const CString& b);
+QUOR_API int operator==(const QuorString& a, const CString& b);
 /// As operator==(const QuorString&, const QuorString&).
-int operator==(const CString& a, const QuorString& b);
+QUOR_API int operator==(const CString& a, const QuorString& b);
 /// As operator==(const QuorString&, const QuorString&); a null `b` is an empty operand.
-int operator==(const QuorString& a, const char* b);
+QUOR_API int operator==(const QuorString& a, const char* b);
 /// As operator==(const QuorString&, const QuorString&); a null `a` is an empty operand.
-int operator==(const char* a, const QuorString& b);
+QUOR_API int operator==(const char* a, const QuorString& b);
 /// The opposite of operator==(const QuorString&, const QuorString&) in every case; before
 /// initialisation: 1.
-int operator!=(const QuorString& a, const QuorString& b);
+QUOR_API int operator!=(const QuorString& a, const QuorString& b);
 /// The opposite of operator==(const QuorString&, char).
-int operator!=(const QuorString& a, char ch);
+QUOR_API int operator!=(const QuorString& a, char ch);
 /// The opposite of operator==(const QuorString&, const CString&).
-int operator!=(const QuorString& a, const CString& b);
+QUOR_API int operator!=(const QuorString& a, const CString& b);
 /// The opposite of operator==(const CString&, const QuorString&).
-int operator!=(const CString& a, const QuorString& b);
+QUOR_API int operator!=(const CString& a, const QuorString& b);
 /// The opposite of operator==(const QuorString&, const char*).
-int operator!=(const QuorString& a, const char* b);
+QUOR_API int operator!=(const QuorString& a, const char* b);
 /// The opposite of operator==(const char*, const QuorString&).
-int operator!=(const char* a, const QuorString& b);
+QUOR_API int operator!=(const char* a, const QuorString& b);
 /// Returns 1 when `a` sorts before `b` in the language's sort, else 0. An empty string or a
 /// null pointer on either side gives 0 without initialisation ("" is compared as a text);
 /// otherwise needs initialisation (before it: 0). The same rules hold for every ordering
 /// operator below.
-int operator<(const QuorString& a, const QuorString& b);
+QUOR_API int operator<(const QuorString& a, const QuorString& b);
 /// As operator<(const QuorString&, const QuorString&).
-int operator<(const QuorString& a, const CString& b);
+QUOR_API int operator<(const QuorString& a, const CString& b);
 /// As operator<(const QuorString&, const QuorString&).
-int operator<(const CString& a, const QuorString& b);
+QUOR_API int operator<(const CString& a, const QuorString& b);
 /// As operator<(const QuorString&, const QuorString&).
-int operator<(const QuorString& a, const char* b);
+QUOR_API int operator<(const QuorString& a, const char* b);
 /// As operator<(const QuorString&, const QuorString&).
-int operator<(const char* a, const QuorString& b);
+QUOR_API int operator<(const char* a, const QuorString& b);
 /// Returns 1 when `a` sorts after `b`, else 0; the rules of operator<(const QuorString&,
 /// const QuorString&).
-int operator>(const QuorString& a, const QuorString& b);
+QUOR_API int operator>(const QuorString& a, const QuorString& b);
 /// As operator>(const QuorString&, const QuorString&).
-int operator>(const QuorString& a, const CString& b);
+QUOR_API int operator>(const QuorString& a, const CString& b);
 /// As operator>(const QuorString&, const QuorString&).
-int operator>(const CString& a, const QuorString& b);
+QUOR_API int operator>(const CString& a, const QuorString& b);
 /// As operator>(const QuorString&, const QuorString&).
-int operator>(const QuorString& a, const char* b);
+QUOR_API int operator>(const QuorString& a, const char* b);
 /// As operator>(const QuorString&, const QuorString&).
-int operator>(const char* a, const QuorString& b);
+QUOR_API int operator>(const char* a, const QuorString& b);
 /// Returns 1 when `a` does not sort after `b`, else 0; the rules of operator<(const
 /// QuorString&, const QuorString&), so an empty operand gives 0 here too.
-int operator<=(const QuorString& a, const QuorString& b);
+QUOR_API int operator<=(const QuorString& a, const QuorString& b);
 /// As operator<=(const QuorString&, const QuorString&).
-int operator<=(const QuorString& a, const CString& b);
+QUOR_API int operator<=(const QuorString& a, const CString& b);
 /// As operator<=(const QuorString&, const QuorString&).
-int operator<=(const CString& a, const QuorString& b);
+QUOR_API int operator<=(const CString& a, const QuorString& b);
 /// As operator<=(const QuorString&, const QuorString&).
-int operator<=(const QuorString& a, const char* b);
+QUOR_API int operator<=(const QuorString& a, const char* b);
 /// As operator<=(const QuorString&, const QuorString&).
-int operator<=(const char* a, const QuorString& b);
+QUOR_API int operator<=(const char* a, const QuorString& b);
 /// Returns 1 when `a` does not sort before `b`, else 0; the rules of operator<(const
 /// QuorString&, const QuorString&), so an empty operand gives 0 here too.
-int operator>=(const QuorString& a, const QuorString& b);
+QUOR_API int operator>=(const QuorString& a, const QuorString& b);
 /// As operator>=(const QuorString&, const QuorString&).
-int operator>=(const QuorString& a, const CString& b);
+QUOR_API int operator>=(const QuorString& a, const CString& b);
 /// As operator>=(const QuorString&, const QuorString&).
-int operator>=(const CString& a, const QuorString& b);
+QUOR_API int operator>=(const CString& a, const QuorString& b);
 /// As operator>=(const QuorString&, const QuorString&).
-int operator>=(const QuorString& a, const char* b);
+QUOR_API int operator>=(const QuorString& a, const char* b);
 /// As operator>=(const QuorString&, const QuorString&).
-int operator>=(const char* a, const QuorString& b);
+QUOR_API int operator>=(const char* a, const QuorString& b);
 
 /// Returns a new string: `a` followed by `b`. Needs initialisation, even when an operand is
 /// empty (before it: the empty string).
-QuorString operator+(const QuorString& a, const QuorString& b);
+QUOR_API QuorString operator+(const QuorString& a, const QuorString& b);
 /// As operator+(const QuorString&, const QuorString&).
-QuorString operator+(const QuorString& a, const CString& b);
+QUOR_API QuorString operator+(const QuorString& a, const CString& b);
 /// As operator+(const QuorString&, const QuorString&).
-QuorString operator+(const CString& a, const QuorString& b);
+QUOR_API QuorString operator+(const CString& a, const QuorString& b);
 /// As operator+(const QuorString&, const QuorString&); a null `a` is the empty text.
-QuorString operator+(const char* a, const QuorString& b);
+QUOR_API QuorString operator+(const char* a, const QuorString& b);
 /// As operator+(const QuorString&, const QuorString&); a null `b` is the empty text.
-QuorString operator+(const QuorString& a, const char* b);
+QUOR_API QuorString operator+(const QuorString& a, const char* b);
 
 // Archive: a text record followed by an empty text record.
 /// Writes `s` to the archive as MFC does: a CString record of its text, then an empty one,
 /// readable by the Windows build. Returns `ar`.
-CArchive& operator<<(CArchive& ar, const QuorString& s);
+QUOR_API CArchive& operator<<(CArchive& ar, const QuorString& s);
 /// Reads the two records that operator<< wrote; the first becomes the text of `s`. A short
 /// or malformed archive throws `CArchiveException*` and leaves `s` as it was. Returns `ar`.
-CArchive& operator>>(CArchive& ar, QuorString& s);
+QUOR_API CArchive& operator>>(CArchive& ar, QuorString& s);

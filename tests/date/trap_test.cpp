@@ -7,6 +7,7 @@
 #include <string>
 
 #include <quor/core/trap.h>
+#include <quor/drom/internal.h>
 
 #include "date_helpers.h"
 
@@ -78,9 +79,9 @@ TEST(QuorDateTrap, EachFailingCoreCallEndsAtItsCallSite) {
 TEST(QuorDateTrap, WithoutADateContextNoRecordIsValid) {
   ldxg raw = Record(1998, 1, 5);
   ASSERT_EQ(QuorDate::IsValidDate(&raw), 1);
-  DromCoreUtility::WithdrawDateContext(true);
+  DromWithdrawDateContext(true);
   EXPECT_EQ(QuorDate::IsValidDate(&raw), 0);
-  DromCoreUtility::WithdrawDateContext(false);
+  DromWithdrawDateContext(false);
   EXPECT_EQ(QuorDate::IsValidDate(&raw), 1);
 }
 

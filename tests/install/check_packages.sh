@@ -17,6 +17,7 @@ grep -q 'libicu' <<<"$(dpkg-deb -f "$runtime" Depends)"
 grep -qF "libquor0 (= $version)" <<<"$(dpkg-deb -f "$dev" Depends)"
 runtime_files=$(dpkg-deb -c "$runtime") dev_files=$(dpkg-deb -c "$dev")
 grep -qE 'usr/lib/libquor\.so\.0( |$)' <<<"$runtime_files"
+grep -q 'usr/share/man/man1/quor\.1' <<<"$runtime_files"
 if grep -q 'usr/include/' <<<"$runtime_files"; then echo "headers in libquor0"; exit 1; fi
 grep -q 'usr/include/quor/quor\.h$' <<<"$dev_files"
 if grep -q 'usr/lib/libquor\.so\.0' <<<"$dev_files"; then echo "the library in libquor-dev"; exit 1; fi

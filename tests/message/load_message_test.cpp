@@ -136,9 +136,11 @@ TEST(LoadMessage, FileThatCannotBeReadAfterStat) {
 }
 
 // With every descriptor taken, stat finds the file and the open fails; once one is free
-// again, the next load opens it.
+// again, the next load opens it. A first load makes the facility map beforehand, as the
+// sanitizers' check of a new object's type needs a descriptor of its own.
 TEST(LoadMessage, FileThatCannotBeOpenedAfterStat) {
   QUOR_EXPECT_IN_FRESH_PROCESS([] {
+    Load(42, "QTA", 0);
     TempOracleHome home;
     home.Write("nofdus.msg", "00001, 00000, \"opened\"\n");
     rlimit saved{};

@@ -24,6 +24,7 @@ TEST(WholeCharacters, CutsEndAfterTheLastWholeCharacter) {
       std::string text(lead, 'a');
       while (text.size() < 300) text += *ch;
       auto want = [&](std::size_t budget) {
+        if (budget <= lead) return text.substr(0, budget);
         return text.substr(0, lead + (budget - lead) / ch->size() * ch->size());
       };
       SCOPED_TRACE(std::string(utf8) + " after " + std::to_string(lead) + " bytes");
@@ -31,7 +32,7 @@ TEST(WholeCharacters, CutsEndAfterTheLastWholeCharacter) {
       EXPECT_EQ(BoxRecorder::Shown(formatted), want(255));
       QuorMsgDlg asWritten{QuorString(text.c_str())};
       EXPECT_EQ(BoxRecorder::Shown(asWritten), want(255));
-      for (const unsigned size : {5u, 6u, 7u, 8u, 9u, 10u, 256u}) {
+      for (const unsigned size : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 256u}) {
         SCOPED_TRACE("buffer of " + std::to_string(size));
         QuorString s;
         s.SetFormatBufSize(size);

@@ -5,6 +5,7 @@
 #include <module/entry.h>
 #include "test_support.h"
 
+#include <quor/drom/internal.h>
 #include <quor/version.h>
 
 namespace {
@@ -34,12 +35,12 @@ TEST(Lifecycle, DefaultDelimitersExistBeforeInitialisation) {
 }
 
 TEST(Lifecycle, InitialisationHappensOnce) {
-  const int before = DromCoreUtility::ConstructionCount();
+  const int before = DromConstructionCount();
   QuorString::InitializeCoreAndNls();
-  EXPECT_EQ(DromCoreUtility::ConstructionCount(), before + 1);
+  EXPECT_EQ(DromConstructionCount(), before + 1);
   QuorString::InitializeCoreAndNls();
   QuorString::InitializeCoreAndNls();
-  EXPECT_EQ(DromCoreUtility::ConstructionCount(), before + 1);
+  EXPECT_EQ(DromConstructionCount(), before + 1);
   EXPECT_EQ(QuorString("ab").GetLength(), 2);
 }
 

@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 
-namespace {
-// Allocations left before the one that is made to fail; 0 means none is.
-thread_local unsigned t_failCountdown = 0;
+#include "switch_state.h"
 
+thread_local unsigned quorcore::t_failCountdown = 0;
+
+namespace {
 bool ShouldFail() {
+  using quorcore::t_failCountdown;
   if (t_failCountdown == 0) return false;
   return --t_failCountdown == 0;
 }
@@ -24,9 +26,3 @@ void* CoreAllocZeroed(std::size_t count, std::size_t size) {
 }
 
 void CoreFree(void* block) { std::free(block); }
-
-unsigned CoreFailAllocationAfter(unsigned n) {
-  const unsigned left = t_failCountdown;
-  t_failCountdown = n;
-  return left;
-}

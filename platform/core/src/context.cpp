@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "language_format.h"
+#include "switch_state.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ struct LanguageFormatter {
   const CoreOp* ops;
   char decimal;
 };
-
-std::atomic<bool> g_serviceWithdrawn{false};
 
 // The decimal character of a territory (those not listed use '.').
 char DecimalCharacter(const lxhnd* h) {
@@ -75,7 +74,7 @@ FormattingService g_formattingService{{nullptr, nullptr}, &MakeFormatter};
 
 void* LookupService(lslmc* /*ctx*/, const char* serviceName) {
   if (serviceName == nullptr || std::strcmp(serviceName, "LSF") != 0) return nullptr;
-  if (g_serviceWithdrawn.load(std::memory_order_relaxed)) return nullptr;
+  if (quorcore::g_serviceWithdrawn.load(std::memory_order_relaxed)) return nullptr;
   return &g_formattingService;
 }
 
@@ -91,6 +90,4 @@ lslmc* CoreCreateContext(lxhnd* h) {
   return reinterpret_cast<lslmc*>(context);
 }
 
-void CoreWithdrawFormattingService(bool withdrawn) {
-  g_serviceWithdrawn.store(withdrawn, std::memory_order_relaxed);
-}
+std::atomic<bool> quorcore::g_serviceWithdrawn{false};

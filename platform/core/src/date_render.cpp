@@ -110,11 +110,17 @@ struct Renderer {
       Words(SpellNumber(value, suffix == Code::kSuffixSpTh), letterCase);
       return;
     }
-    char digits[24];
-    const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), value);
-    const std::size_t n = static_cast<std::size_t>(end - digits);
-    if (!fill && n < static_cast<std::size_t>(width)) out.Repeat('0', width - n);
-    out.Append(std::string_view(digits, n));
+    if (value >= 0 && value < 100 && (width == 2 || fill)) {
+      // Most fields are two digits: written without a conversion.
+      if (value >= 10 || !fill) out.Append(static_cast<char>('0' + value / 10));
+      out.Append(static_cast<char>('0' + value % 10));
+    } else {
+      char digits[24];
+      const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), value);
+      const std::size_t n = static_cast<std::size_t>(end - digits);
+      if (!fill && n < static_cast<std::size_t>(width)) out.Repeat('0', width - n);
+      out.Append(std::string_view(digits, n));
+    }
     if (suffix == Code::kSuffixTh) Ordinal(value, letterCase);
   }
 

@@ -3,13 +3,14 @@
 // the caller's failure path can never jump back into the same set-jump point a second time.
 #include <quor/core/trap.h>
 
+#include "switch_state.h"
+
+thread_local unsigned quorcore::t_injected = 0;
+
 namespace {
 
 thread_local std::jmp_buf t_buffer;
 thread_local bool t_armed = false;
-thread_local unsigned t_injected = 0;  // one bit per CoreEntry
-
-unsigned Bit(CoreEntry entry) { return 1u << static_cast<unsigned>(entry); }
 
 }  // namespace
 
@@ -28,10 +29,10 @@ void CoreRaise(int code) {
   std::longjmp(t_buffer, code != 0 ? code : 1);
 }
 
-void CoreFailNextCall(CoreEntry entry) { t_injected |= Bit(entry); }
-
 bool CoreInjectedFailure(CoreEntry entry) {
-  if ((t_injected & Bit(entry)) == 0) return false;
-  t_injected &= ~Bit(entry);
+  using quorcore::t_injected;
+  const unsigned bit = quorcore::EntryBit(entry);
+  if ((t_injected & bit) == 0) return false;
+  t_injected &= ~bit;
   return true;
 }

@@ -11,7 +11,10 @@
 #include <quor/core/date.h>
 #include <quor/core/trap.h>
 #include <quor/drom/drom.h>
+#include <quor/drom/internal.h>
 #include <quor/nls/nls.h>
+
+#include "switch_state.h"
 
 namespace {
 
@@ -41,7 +44,6 @@ const Contexts& Process() {
 }
 
 std::atomic<int> g_constructions{0};
-std::atomic<bool> g_dateContextWithdrawn{false};
 
 }  // namespace
 
@@ -52,13 +54,13 @@ DromCoreUtility::DromCoreUtility(int /*flags*/) {
 
 DromCoreUtility::~DromCoreUtility() = default;
 
-int DromCoreUtility::ConstructionCount() { return g_constructions.load(std::memory_order_relaxed); }
+int DromConstructionCount() { return g_constructions.load(std::memory_order_relaxed); }
 
 lslmc* DromCoreUtility::GetCoreContext() { return Process().core; }
 lxhnd* DromCoreUtility::GetOracleLanguageID() { return Process().language; }
 lxglo* DromCoreUtility::GetGlobalContextPtr() { return Process().global; }
 ldxx* DromCoreUtility::GetDateContext() {
-  return g_dateContextWithdrawn.load() ? nullptr : Process().date;
+  return quordrom::g_dateContextWithdrawn.load() ? nullptr : Process().date;
 }
 
 DromNlsSetting DromGetNlsSetting() {
@@ -67,6 +69,7 @@ DromNlsSetting DromGetNlsSetting() {
           NlsSortName(c.language), c.problems.c_str()};
 }
 
-void DromCoreUtility::WithdrawDateContext(bool withdrawn) { g_dateContextWithdrawn = withdrawn; }
 std::jmp_buf* DromCoreUtility::GetJmpContext() { return CoreArmTrap(); }
 void DromCoreUtility::ReleaseJmpContext() { CoreDisarmTrap(); }
+
+std::atomic<bool> quordrom::g_dateContextWithdrawn{false};

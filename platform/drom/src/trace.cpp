@@ -9,6 +9,7 @@
 #include <string>
 
 #include <quor/drom/drom.h>
+#include <quor/drom/internal.h>
 
 namespace {
 
@@ -30,7 +31,7 @@ void DefaultTrace(const char* text) {
 // Before InitializeCoreAndNls (which makes the first DromCoreUtility), an assertion almost
 // always means the application has not called it: the line says what to call.
 void DefaultAssert(const char* file, int line) {
-  if (DromCoreUtility::ConstructionCount() == 0) {
+  if (DromConstructionCount() == 0) {
     std::fprintf(stderr,
                  "%s(%d): assertion failed: call QuorString::InitializeCoreAndNls() before "
                  "using the library\n",

@@ -21,17 +21,39 @@ const char* SkipAmount(const char* p, bool* fromArgument) {
   return p;
 }
 
+// "hh", "ll", "I64", "I32", "h", "l", "j", "z", "t", "L", "q", "I": the longest that stands at p.
 const char* ReadLengthModifier(const char* p, char (&out)[4]) {
-  static constexpr const char* kModifiers[] = {"hh", "ll", "I64", "I32", "h", "l",
-                                               "j",  "z",  "t",   "L",   "q", "I"};
-  for (const char* m : kModifiers) {
-    const std::size_t n = std::strlen(m);
-    if (std::strncmp(p, m, n) == 0) {
-      std::memcpy(out, m, n + 1);
-      return p + n;
-    }
+  std::size_t n = 0;
+  switch (p[0]) {
+    case 'h':
+    case 'l':
+      n = p[1] == p[0] ? 2 : 1;
+      break;
+    case 'I':
+      n = (p[1] == '6' && p[2] == '4') || (p[1] == '3' && p[2] == '2') ? 3 : 1;
+      break;
+    case 'j':
+    case 'z':
+    case 't':
+    case 'L':
+    case 'q':
+      n = 1;
+      break;
+    default:
+      break;
   }
-  return p;
+  std::memcpy(out, p, n);
+  out[n] = '\0';
+  return p + n;
+}
+
+bool IsFlag(char c) {
+  return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\'';
+}
+
+bool IsConversion(char c) {
+  static constexpr char kConversions[] = "diouxXcspfFeEgGaAn%";
+  return c != '\0' && std::memchr(kConversions, c, sizeof kConversions - 1) != nullptr;
 }
 
 constexpr PrintfArgument IntegerOfSize(std::size_t bytes) {
@@ -111,12 +133,12 @@ bool Fits(PrintfArgument wanted, PrintfArgument given) {
 PrintfConversion PrintfReadConversion(const char* text) {
   PrintfConversion c;
   const char* p = text + 1;
-  while (*p != '\0' && std::strchr("-+ #0'", *p) != nullptr) ++p;
+  while (IsFlag(*p)) ++p;
   p = SkipAmount(p, &c.widthArgument);
   if (*p == '.') p = SkipAmount(p + 1, &c.precisionArgument);
   c.modifierOffset = static_cast<std::size_t>(p - text);
   p = ReadLengthModifier(p, c.lengthModifier);
-  if (*p != '\0' && std::strchr("diouxXcspfFeEgGaAn%", *p) != nullptr) {
+  if (IsConversion(*p)) {
     c.conversion = *p;
     ++p;
   }

@@ -14,6 +14,7 @@
 #include <csetjmp>
 
 #include <quor/core/ldxg.h>
+#include <quor/export.h>
 
 struct lxhnd;
 struct lxglo;
@@ -26,7 +27,7 @@ class QuorDate;
 ///
 /// QuorString::InitializeCoreAndNls() makes one of these; an application needs it only to
 /// reach the contexts itself. The contexts live until the process ends and are never freed.
-class DromCoreUtility {
+class QUOR_API DromCoreUtility {
  public:
   /// Makes the process contexts if they are not made yet; `flags` is not used. Safe from any
   /// thread.
@@ -41,15 +42,9 @@ class DromCoreUtility {
   /// Returns the NLS global context (made on first use); never null.
   static lxglo* GetGlobalContextPtr();
 
-  /// Returns how many DromCoreUtility objects were ever made in the process.
-  static int ConstructionCount();
-  /// Test switch: while `withdrawn`, the date context is answered as null, as when it could
-  /// not be made.
-  static void WithdrawDateContext(bool withdrawn);
-
  protected:
   friend class QuorDate;
-  /// The date context (month and day names of the language); null while withdrawn.
+  /// The date context (month and day names of the language); null when it cannot be had.
   static ldxx* GetDateContext();
   /// Arms the calling thread's error trap around core date calls and returns its buffer.
   static std::jmp_buf* GetJmpContext();
@@ -74,7 +69,7 @@ struct DromNlsSetting {
 };
 /// Makes the process contexts if they are not made yet (as InitializeCoreAndNls() would)
 /// and returns their settings. Safe from any thread.
-DromNlsSetting DromGetNlsSetting();
+QUOR_API DromNlsSetting DromGetNlsSetting();
 
 /// Receives one trace line, NUL-terminated, usually ending in '\n'. May be called from any
 /// thread the library runs on, during process start and exit too.
@@ -85,16 +80,16 @@ using DromAssertSink = void (*)(const char* file, int line);
 /// Installs `sink` for trace lines and returns the previous one (null for the default);
 /// null installs the default, which appends to the file named by DROM_TRACE ("stderr":
 /// standard error) and writes nothing when DROM_TRACE is unset. Safe from any thread.
-DromTraceSink DromSetTraceSink(DromTraceSink sink);
+QUOR_API DromTraceSink DromSetTraceSink(DromTraceSink sink);
 /// Installs `sink` for assertion reports and returns the previous one (null for the
 /// default); null installs the default, which writes "file(line): assertion failed" to
 /// standard error. Safe from any thread.
-DromAssertSink DromSetAssertSink(DromAssertSink sink);
+QUOR_API DromAssertSink DromSetAssertSink(DromAssertSink sink);
 
 /// Formats a trace line printf-style and hands it to the trace sink. Returns the number of
 /// bytes of the line, or a negative value when the format fails.
-int OraTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+QUOR_API int OraTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 /// Reports a failed check to the assertion sink and returns 0. The default sink's line is
 /// "file(line): assertion failed", followed, before QuorString::InitializeCoreAndNls() has
 /// been called, by ": call QuorString::InitializeCoreAndNls() before using the library".
-int OraAssertFailedLine(const char* file, int line);
+QUOR_API int OraAssertFailedLine(const char* file, int line);

@@ -9,10 +9,11 @@
 
 #include <cstddef>
 
+#include <quor/export.h>
 #include <quor/mfc/cstring.h>
 #include <quor/mfc/file.h>
 
-class CArchive {
+class QUOR_API CArchive {
  public:
   enum Mode : UINT { store = 0, load = 1, bNoFlushOnDelete = 2 };
 
@@ -85,5 +86,5 @@ class CArchive {
 // 0xFFFD; FF FFFF and a DWORD), then its bytes. Loading also reads the UTF-16 records of
 // Unicode builds (marker FF FEFF), converted to bytes through the installed text conversion
 // (quor/mfc/text_conversion.h). Storing always writes the bytes as they are.
-CArchive& operator<<(CArchive& ar, const CString& s);
-CArchive& operator>>(CArchive& ar, CString& s);
+QUOR_API CArchive& operator<<(CArchive& ar, const CString& s);
+QUOR_API CArchive& operator>>(CArchive& ar, CString& s);

@@ -4,8 +4,9 @@
 // AllocSysString makes them.
 #pragma once
 
+#include <quor/export.h>
 #include <quor/mfc/types.h>
 
-void SysFreeString(BSTR text);     // null: nothing
-UINT SysStringByteLen(BSTR text);  // 0 for null
-UINT SysStringLen(BSTR text);      // UTF-16 units; 0 for null
+QUOR_API void SysFreeString(BSTR text);     // null: nothing
+QUOR_API UINT SysStringByteLen(BSTR text);  // 0 for null
+QUOR_API UINT SysStringLen(BSTR text);      // UTF-16 units; 0 for null

@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdint>
 
+#include <quor/export.h>
 #include <quor/mfc/types.h>
 
 // The header in front of every string's bytes. refs counts the CStrings sharing the block;
@@ -29,7 +30,7 @@ struct CStringData {
   char* text() { return reinterpret_cast<char*>(this + 1); }
 };
 
-class CString {
+class QUOR_API CString {
  public:
   CString() noexcept;
   CString(const CString& other);
@@ -164,21 +165,21 @@ class CString {
   LPTSTR m_pchData;
 };
 
-bool operator==(const CString& a, const CString& b);
-bool operator==(const CString& a, LPCTSTR b);
-bool operator==(LPCTSTR a, const CString& b);
-bool operator!=(const CString& a, const CString& b);
-bool operator!=(const CString& a, LPCTSTR b);
-bool operator!=(LPCTSTR a, const CString& b);
-bool operator<(const CString& a, const CString& b);
-bool operator<(const CString& a, LPCTSTR b);
-bool operator<(LPCTSTR a, const CString& b);
-bool operator>(const CString& a, const CString& b);
-bool operator>(const CString& a, LPCTSTR b);
-bool operator>(LPCTSTR a, const CString& b);
-bool operator<=(const CString& a, const CString& b);
-bool operator<=(const CString& a, LPCTSTR b);
-bool operator<=(LPCTSTR a, const CString& b);
-bool operator>=(const CString& a, const CString& b);
-bool operator>=(const CString& a, LPCTSTR b);
-bool operator>=(LPCTSTR a, const CString& b);
+QUOR_API bool operator==(const CString& a, const CString& b);
+QUOR_API bool operator==(const CString& a, LPCTSTR b);
+QUOR_API bool operator==(LPCTSTR a, const CString& b);
+QUOR_API bool operator!=(const CString& a, const CString& b);
+QUOR_API bool operator!=(const CString& a, LPCTSTR b);
+QUOR_API bool operator!=(LPCTSTR a, const CString& b);
+QUOR_API bool operator<(const CString& a, const CString& b);
+QUOR_API bool operator<(const CString& a, LPCTSTR b);
+QUOR_API bool operator<(LPCTSTR a, const CString& b);
+QUOR_API bool operator>(const CString& a, const CString& b);
+QUOR_API bool operator>(const CString& a, LPCTSTR b);
+QUOR_API bool operator>(LPCTSTR a, const CString& b);
+QUOR_API bool operator<=(const CString& a, const CString& b);
+QUOR_API bool operator<=(const CString& a, LPCTSTR b);
+QUOR_API bool operator<=(LPCTSTR a, const CString& b);
+QUOR_API bool operator>=(const CString& a, const CString& b);
+QUOR_API bool operator>=(const CString& a, LPCTSTR b);
+QUOR_API bool operator>=(LPCTSTR a, const CString& b);

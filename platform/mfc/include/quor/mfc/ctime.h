@@ -5,9 +5,10 @@
 
 #include <ctime>
 
+#include <quor/export.h>
 #include <quor/mfc/types.h>
 
-class CTime {
+class QUOR_API CTime {
  public:
   CTime();  // 0
   CTime(std::time_t time);

@@ -3,10 +3,11 @@
 // one with Delete(), which frees only those that live on the heap.
 #pragma once
 
+#include <quor/export.h>
 #include <quor/mfc/cstring.h>
 #include <quor/mfc/object.h>
 
-class CException : public CObject {
+class QUOR_API CException : public CObject {
  public:
   CException();
   explicit CException(BOOL bAutoDelete);
@@ -18,13 +19,13 @@ class CException : public CObject {
   BOOL m_bAutoDelete;
 };
 
-class CMemoryException : public CException {
+class QUOR_API CMemoryException : public CException {
  public:
   CMemoryException();
   explicit CMemoryException(BOOL bAutoDelete);
 };
 
-class CArchiveException : public CException {
+class QUOR_API CArchiveException : public CException {
  public:
   enum {
     none,
@@ -43,7 +44,7 @@ class CArchiveException : public CException {
   CString m_strFileName;
 };
 
-class CFileException : public CException {
+class QUOR_API CFileException : public CException {
  public:
   enum {
     none,
@@ -75,7 +76,7 @@ class CFileException : public CException {
 
 // Throws a preallocated CMemoryException, so that it works when memory is exhausted; its
 // Delete() does nothing.
-[[noreturn]] void AfxThrowMemoryException();
-[[noreturn]] void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName = nullptr);
-[[noreturn]] void AfxThrowFileException(int cause, LONG lOsError = -1,
-                                        LPCTSTR lpszFileName = nullptr);
+[[noreturn]] QUOR_API void AfxThrowMemoryException();
+[[noreturn]] QUOR_API void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName = nullptr);
+[[noreturn]] QUOR_API void AfxThrowFileException(int cause, LONG lOsError = -1,
+                                                 LPCTSTR lpszFileName = nullptr);

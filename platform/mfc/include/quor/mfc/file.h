@@ -3,12 +3,13 @@
 // CFileException*, except in the Open form, which reports them through its result.
 #pragma once
 
+#include <quor/export.h>
 #include <quor/mfc/cstring.h>
 #include <quor/mfc/object.h>
 
 class CFileException;
 
-class CFile : public CObject {
+class QUOR_API CFile : public CObject {
  public:
   enum OpenFlags : UINT {
     modeRead = 0x0000,

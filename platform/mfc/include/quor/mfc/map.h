@@ -6,10 +6,11 @@
 #include <cstddef>
 #include <memory>
 
+#include <quor/export.h>
 #include <quor/mfc/cstring.h>
 #include <quor/mfc/object.h>
 
-class CMapStringToPtr : public CObject {
+class QUOR_API CMapStringToPtr : public CObject {
  public:
   // Entries are allocated nBlockSize at a time.
   explicit CMapStringToPtr(INT_PTR nBlockSize = 10);

@@ -5,9 +5,10 @@
 
 #include <cstddef>
 
+#include <quor/export.h>
 #include <quor/mfc/file.h>
 
-class CMemFile : public CFile {
+class QUOR_API CMemFile : public CFile {
  public:
   explicit CMemFile(UINT nGrowBytes = 1024);
   // The caller's buffer is the file, of nBufferSize bytes when nGrowBytes is 0 (then it

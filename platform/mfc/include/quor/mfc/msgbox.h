@@ -11,6 +11,7 @@
 /// @brief AfxMessageBox(), its handler, and the MB_* style and ID* result values, which are
 /// those of Windows (MB_OK = 0, MB_YESNO = 4, IDOK = 1, IDYES = 6, ...).
 
+#include <quor/export.h>
 #include <quor/mfc/types.h>
 
 /// @cond windows_values
@@ -72,22 +73,23 @@ using AfxMessageBoxHandler = int (*)(const char* text, UINT type, UINT helpId);
 
 /// Installs the handler that shows every box and returns the previous one; null restores
 /// the default (AfxDefaultMessageBox()). Safe from any thread.
-AfxMessageBoxHandler AfxSetMessageBoxHandler(AfxMessageBoxHandler handler);
+QUOR_API AfxMessageBoxHandler AfxSetMessageBoxHandler(AfxMessageBoxHandler handler);
 
 /// Shows `lpszText` in a box of style `nType` through the installed handler and returns
 /// the button chosen (IDOK, IDYES, ...).
-int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+QUOR_API int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 /// As AfxMessageBox(LPCTSTR, UINT, UINT), with the text of the string resource `nIDPrompt`
 /// (empty when there is none); a help id of -1 stands for `nIDPrompt`.
-int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = static_cast<UINT>(-1));
+QUOR_API int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK,
+                           UINT nIDHelp = static_cast<UINT>(-1));
 
 /// The default handler. With a terminal on standard input it shows the text and the buttons
 /// of the style there and returns the one chosen; otherwise it writes the text to standard
 /// error and returns AfxMessageBoxDefaultButton() at once: it never blocks a process
 /// without a terminal.
-int AfxDefaultMessageBox(const char* text, UINT type, UINT helpId);
+QUOR_API int AfxDefaultMessageBox(const char* text, UINT type, UINT helpId);
 /// Returns the default button of a style: the one MB_DEFBUTTONn names among the buttons of
 /// the style, MB_HELP's Help counting as the last. Help never closes a box, so when it, or a
 /// button the style lacks, is named, the first button is the default. An unknown button set
 /// is MB_OK's.
-int AfxMessageBoxDefaultButton(UINT type);
+QUOR_API int AfxMessageBoxDefaultButton(UINT type);

@@ -3,6 +3,7 @@
 // serialisation hooks, which do nothing unless a class overrides them.
 #pragma once
 
+#include <quor/export.h>
 #include <quor/mfc/types.h>
 
 class CArchive;
@@ -17,7 +18,7 @@ struct CRuntimeClass {
   const CRuntimeClass* m_pBaseClass;
 };
 
-class CObject {
+class QUOR_API CObject {
  public:
   static const CRuntimeClass classCObject;
 

@@ -4,9 +4,10 @@
 // Gregorian calendar from 1 January 100 to 31 December 9999, to the second; no time zone.
 #pragma once
 
+#include <quor/export.h>
 #include <quor/mfc/types.h>
 
-class COleDateTime {
+class QUOR_API COleDateTime {
  public:
   enum DateTimeStatus { error = -1, valid = 0, invalid = 1, null = 2 };
 
