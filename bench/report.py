@@ -111,7 +111,10 @@ def main(folder, before_folder=None):
                 line = (f"| {family} | {cs} | {base} | {fmt(ratio(impls, base))} | "
                         f"{fmt(growth(impls), 1)} | {fmt(growth(impls, base), 1)} |")
                 if before:
-                    line += f" {fmt(ratio(old, base))} | {fmt(growth(old), 1)} |"
+                    # A before run too slow at 1 MiB (a quadratic loop) is shown at 64 KiB.
+                    sizes = sorted(old.get("quor", {}))
+                    at = " (64 KiB)" if sizes and sizes[-1] == KIB64 else ""
+                    line += f" {fmt(ratio(old, base))}{at} | {fmt(growth(old), 1)} |"
                 print(line)
 
 

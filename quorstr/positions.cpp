@@ -31,6 +31,19 @@ std::size_t Span(const CString& text, std::size_t from, std::size_t chars) {
 // The longest character of any set, in bytes.
 constexpr std::size_t kMaxCharBytes = 4;
 
+// Whether the characters before `start` (the character before it starting at `before`) end
+// there whatever bytes follow. A character of several bytes does: a lone lead byte before it
+// would have to be followed by bytes of its own kind where that character's first byte is.
+// So does a one-byte character when the three bytes before start are plain ASCII, as no lone
+// lead byte then lies close enough to reach start.
+bool EndsWhole(const char* text, std::size_t before, std::size_t start) {
+  if (start - before > 1) return true;
+  for (std::size_t i = start >= 3 ? start - 3 : 0; i < start; ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  }
+  return true;
+}
+
 // Replaces the character at pos with the n bytes at s; pos equal to the length appends them.
 // The NLS state is known to be initialised and the text not empty. A replacement of as many
 // bytes is written in place, where the offsets before it still hold.
@@ -44,12 +57,12 @@ void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
   const std::size_t replaced = atEnd ? 0 : Span(text, start, 1);
   if (replaced == n && n <= kMaxCharBytes) {
     // The bytes a rebuild would give, written in place. Walks go forwards, so the offsets up
-    // to pos still hold, unless the character before it is a lone byte that may lead a longer
-    // one, which the new bytes may complete. When they do not, and the new bytes are one
-    // whole character, the count holds too.
+    // to pos still hold, unless a lone byte before it that may lead a longer character (whose
+    // bytes reach at most three further) is completed by the new bytes. When none can be,
+    // and the new bytes are one whole character, the count holds too.
     const long long count = QuorKeptLength(text);
-    const bool beforeIsWhole = pos == 0 || QuorNlsState::Get().SingleByte() || start - before > 1 ||
-                               static_cast<unsigned char>(old[before]) < 0x80;
+    const bool beforeIsWhole =
+        pos == 0 || QuorNlsState::Get().SingleByte() || EndsWhole(old, before, start);
     char bytes[kMaxCharBytes];
     std::memcpy(bytes, s, n);  // s may lie in the text, which SetAt may move
     for (std::size_t i = 0; i < n; ++i) text.SetAt(static_cast<int>(start + i), bytes[i]);
