@@ -60,15 +60,20 @@ void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
     // to pos still hold, unless a lone byte before it that may lead a longer character (whose
     // bytes reach at most three further) is completed by the new bytes. When none can be,
     // and the new bytes are one whole character, the count holds too.
-    const long long count = QuorKeptLength(text);
     const bool beforeIsWhole =
         pos == 0 || QuorNlsState::Get().SingleByte() || EndsWhole(old, before, start);
     char bytes[kMaxCharBytes];
-    std::memcpy(bytes, s, n);  // s may lie in the text, which SetAt may move
-    for (std::size_t i = 0; i < n; ++i) text.SetAt(static_cast<int>(start + i), bytes[i]);
-    if (!beforeIsWhole) return;
-    QuorKeepCharOffset(text, pos, start);
-    if (count >= 0 && Span(text, start, 1) == n) QuorKeepLength(text, count);
+    std::memcpy(bytes, s, n);  // s may lie in the text, which a copy of a shared buffer moves
+    text.OverwriteKeeping(static_cast<int>(start), bytes, static_cast<int>(n));
+    // When the new bytes are one whole character after a whole one, every boundary stands
+    // where it stood: the count, the places and the marks kept still hold, so that a loop
+    // that reads and replaces characters stays linear. Else what was kept is forgotten.
+    if (beforeIsWhole && Span(text, start, 1) == n) {
+      QuorKeepCharOffset(text, pos, start);
+      return;
+    }
+    text.SetAt(static_cast<int>(start), bytes[0]);
+    if (beforeIsWhole) QuorKeepCharOffset(text, pos, start);
     return;
   }
   const std::size_t tail = std::strlen(old + start + replaced);

@@ -80,6 +80,13 @@ TEST(KeptPositions, EveryOrderOfPositionsGivesTheCharactersOfAFreshWalk) {
   }
 }
 
+// Makes the text's buffer its own (no longer shared) and has everything about its positions
+// found and kept again, so that a write that follows writes in place where it can.
+void KeptInOwnBuffer(QuorString& s) {
+  s.SetAt(0, Text(s.GetAt(0)).c_str());
+  for (int i = s.GetLength(); i >= 0; --i) s.GetAt(i);
+}
+
 TEST(KeptPositions, EveryWriteIsSeenAndSharedCopiesKeepTheirs) {
   const std::string text = LongText();
   // A character of two bytes where the set has them (one in single-byte sets).
@@ -100,6 +107,19 @@ TEST(KeptPositions, EveryWriteIsSeenAndSharedCopiesKeepTheirs) {
          s.SetAt(4, std::string(1, w.back()).c_str());  // may complete the lead before it
        }},
       {"SetAt, two characters", [](QuorString& s, const std::string&) { s.SetAt(900, "yz"); }},
+      {"SetAt in place, as many bytes",
+       [](QuorString& s, const std::string& w) {
+         KeptInOwnBuffer(s);
+         s.SetAt(700, w.c_str());
+         s.SetAt(701, w.c_str());
+       }},
+      {"SetAt in place, a lead byte alone, then a trail byte after it",
+       [](QuorString& s, const std::string& w) {
+         KeptInOwnBuffer(s);
+         s.SetAt(3, std::string(1, w[0]).c_str());
+         KeptInOwnBuffer(s);
+         s.SetAt(4, std::string(1, w.back()).c_str());  // may complete the lead before it
+       }},
       {"+=", [](QuorString& s, const std::string& w) { s += (w + "tail").c_str(); }},
       {"Mid into itself", [](QuorString& s, const std::string&) { s.Mid(3, 800, s); }},
       {"Right into itself", [](QuorString& s, const std::string&) { s.Right(500, s); }},

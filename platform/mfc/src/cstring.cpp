@@ -307,6 +307,15 @@ void CString::SetAt(int index, TCHAR ch) {
   Forget(GetData());
 }
 
+void CString::OverwriteKeeping(int index, LPCTSTR bytes, int n) {
+  if (index < 0 || n < 0 || n > GetLength() - index) return;
+  if (IsShared()) {
+    for (int i = 0; i < n; ++i) SetAt(index + i, bytes[i]);
+    return;
+  }
+  std::memmove(m_pchData + index, bytes, static_cast<std::size_t>(n));
+}
+
 // ---- Comparison and search ------------------------------------------------------------------
 
 int CString::Compare(LPCTSTR text) const { return std::strcmp(m_pchData, text ? text : ""); }

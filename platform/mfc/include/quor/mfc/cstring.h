@@ -63,6 +63,11 @@ class QUOR_API CString {
   TCHAR GetAt(int index) const;
   TCHAR operator[](int index) const;
   void SetAt(int index, TCHAR ch);
+  // Writes the n bytes at `bytes` over the text from index (nothing when they would not fit
+  // before the end), keeping the memo, the place and the marks: for a reader that knows what
+  // it derived still holds of the new bytes (QuorString putting one character in the place of
+  // another of as many bytes). A shared buffer is copied first, and then nothing is kept.
+  void OverwriteKeeping(int index, LPCTSTR bytes, int n);
 
   // Never null: an empty string gives "".
   operator LPCTSTR() const { return m_pchData; }
