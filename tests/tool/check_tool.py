@@ -41,6 +41,7 @@ CASES = [
     (["--version"], b"", {}, f"quor {VERSION}\n".encode(), 0, r"^$"),
     (["length", "abc", "Straße"], b"", {}, b"3 3\n6 7\n", 0, r"^$"),
     (["length", "--", "-h"], b"", {}, b"2 2\n", 0, r"^$"),
+    (["--", "length", "-x"], b"", {}, b"2 2\n", 0, r"^$"),
     (["length"], b"ab\n\xc3\xa9\nlast", {}, b"2 2\n1 2\n4 4\n", 0, r"^$"),
     (["--hex", "length", "616263"], b"", {}, b"3 3\n", 0, r"^$"),
     (["find", "--hex", "62", "616263"], b"", {}, b"1\n", 0, r"^$"),
@@ -63,6 +64,7 @@ CASES = [
     (["message", "QUOR"], b"", {}, b"", 2, r"^quor: missing NUMBER[^\n]*\n$"),
     (["nosuch"], b"", {}, b"", 2, r"^quor: unknown command 'nosuch'[^\n]*\n$"),
     ([], b"", {}, b"", 2, r"^quor: missing COMMAND[^\n]*\n$"),
+    (["--version", "extra"], b"", {}, b"", 2, r"^quor: unexpected argument 'extra'[^\n]*\n$"),
     (["length", "--bogus"], b"", {}, b"", 2, r"^quor: unknown option --bogus[^\n]*\n$"),
     (["words", "--delim"], b"", {}, b"", 2, r"^quor: option --delim needs a value[^\n]*\n$"),
     (["hex", "zz"], b"", {}, b"", 2, r"^quor: TEXT 1 is not hexadecimal[^\n]*\n$"),
@@ -212,13 +214,16 @@ class Terminal(unittest.TestCase):
         p = subprocess.Popen([QUOR, "upper"], stdin=subprocess.PIPE, stdout=slave,
                              env=env(NLS_LANG="AMERICAN_AMERICA.AL32UTF8"))
         os.close(slave)
-        p.communicate(b"a\xffb\n", timeout=30)
+        # A byte that is no character, and control characters a terminal would obey.
+        p.communicate(b"a\xffb\n\x1b[2Jc\x07\td\n", timeout=30)
         got = os.read(master, 4096).replace(b"\r\n", b"\n")
         os.close(master)
-        self.assertEqual(got, b"A\\xffB\n")
+        self.assertEqual(got, b"A\\xffB\n\\x1b[2JC\\x07\tD\n")
 
     def test_tour_readable_and_aligned_in_every_language(self):
         for lang, sort in (("AMERICAN_AMERICA.AL32UTF8", None),
+                           ("AMERICAN_AMERICA.US7ASCII", None),
+                           ("ARABIC_EGYPT.AR8ISO8859P6", None),
                            ("AMERICAN_AMERICA.WE8MSWIN1252", None),
                            ("JAPANESE_JAPAN.JA16SJIS", None),
                            ("SIMPLIFIED CHINESE_CHINA.ZHS16GBK", None),

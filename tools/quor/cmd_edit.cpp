@@ -70,7 +70,7 @@ void TourEdit(Invocation& inv) {
   Output& out = inv.out();
   const Encodings& enc = inv.encodings();
   TourHeading(out, "QuorString: case, trimming, SQL identifiers");
-  std::vector<const char*> samples = {"Straße", "Ελληνικά", "Ｆｕｌｌ", "ｶﾀｶﾅ abc"};
+  std::vector<const char*> samples = {"Straße", "Ελληνικά", "Ｆｕｌｌ", "ｶﾀｶﾅ abc", "Oracle"};
   if (LanguageIs("TURKISH")) samples = {"istanbul", "ılık", "Straße"};
   if (LanguageIs("KOREAN")) samples = {"한국어 abc", "Ｆｕｌｌ"};
   for (const char* sample : samples) {

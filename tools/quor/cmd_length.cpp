@@ -20,7 +20,7 @@ void TourStrings(Invocation& inv) {
       "Oracle", FirstHeld({"Straße", "Ελληνικά", "Strasse"}),
       LanguageIs("KOREAN")
           ? FirstHeld({"한국어", "日本語", "Oracle"})
-          : FirstHeld({"日本語", "中文", "한국어", "Русский", "Ελληνικά", "Zürich"})};
+          : FirstHeld({"日本語", "中文", "한국어", "Русский", "Ελληνικά", "Zürich", "Tokyo"})};
   for (const std::string& text : samples) {
     const QuorString s(text.c_str());
     TourLine(inv.out(), inv.encodings(), "length of " + Quoted(text),

@@ -44,7 +44,7 @@ const CommandRegistrar command({"words",
                                 {},
                                 "TEXT...",
                                 "Prints GetWord(0) to GetWord(NumWords() - 1). The default "
-                                "delimiters are blanks and punctuation.",
+                                "delimiters are space , - / : and \\.",
                                 "quor words --delim , a,b,,c    prints: a<TAB>b<TAB>c",
                                 RunWords});
 const TourRegistrar tour(35, TourWords);

@@ -93,18 +93,21 @@ int Run(int argc, char** argv) {
   // The tool's own options may come before the command.
   std::size_t first = 0;
   std::vector<std::string> leading;
+  bool optionsEnded = false;
   for (; first < args.size() && args[first].size() > 1 && args[first][0] == '-'; ++first) {
     const std::string& a = args[first];
     if (a == "--") {
       ++first;
+      optionsEnded = true;
       break;
     }
-    if (a == "--version") {
-      std::printf("quor %s\n", LibraryVersion());
-      return 0;
-    }
-    if (a == "--help" || a == "-h") {
-      PrintHelp(stdout);
+    if (a == "--version" || a == "--help" || a == "-h") {
+      if (first + 1 < args.size())
+        throw UsageError("unexpected argument '" + args[first + 1] + "' after " + a);
+      if (a == "--version")
+        std::printf("quor %s\n", LibraryVersion());
+      else
+        PrintHelp(stdout);
       return 0;
     }
     if (a != "--hex" && a != "--raw") throw UsageError("unknown option " + a);
@@ -126,6 +129,8 @@ int Run(int argc, char** argv) {
   if (found == Commands().end()) throw UsageError("unknown command '" + name + "'");
   const Command& command = found->second;
   helpCommand = command.name;
+  // A -- before the command ends the options of the whole line.
+  if (optionsEnded) rest.insert(rest.begin(), "--");
   rest.insert(rest.begin(), leading.begin(), leading.end());
   Parsed parsed = ParseCommandLine(command, rest);
   if (parsed.options.count("help") != 0) {

@@ -18,7 +18,8 @@ void TourLine(Output& out, const Encodings& encodings, const std::string& label,
               const std::string& value);
 // The UTF-8 text in the client set, when the set holds every character of it.
 std::optional<std::string> Held(const char* utf8);
-// The first of the UTF-8 samples that the client set holds (the last should be ASCII).
+// The first of the UTF-8 samples that the client set holds; the last must be plain ASCII,
+// which every set holds.
 std::string FirstHeld(std::initializer_list<const char*> utf8);
 // Whether the language of NLS_LANG is `name` (AMERICAN, JAPANESE, TURKISH...).
 bool LanguageIs(const char* name);

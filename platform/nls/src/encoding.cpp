@@ -83,6 +83,11 @@ void ForEachChar(const Charset& cs, std::string_view text, Fn fn) {
   }
 }
 
+// A control character a terminal would act on: C0 but the tab, DEL, C1.
+bool IsControl(std::int32_t cp) {
+  return (cp >= 0 && cp < 0x20 && cp != '\t') || (cp >= 0x7f && cp < 0xa0);
+}
+
 void AppendEscapes(std::string& out, const unsigned char* p, std::size_t len) {
   static const char kDigits[] = "0123456789abcdef";
   for (std::size_t i = 0; i < len; ++i) {
@@ -167,7 +172,9 @@ std::string NlsEncodeForDisplay(const lxhnd* h, const char* encoding, std::strin
   std::string out;
   out.reserve(text.size());
   ForEachChar(CharsetOf(h), text, [&](const unsigned char* p, std::size_t len, std::int32_t cp) {
-    if (cp >= 0 && cp < 0x80) {
+    if (IsControl(cp)) {
+      AppendEscapes(out, p, len);
+    } else if (cp >= 0 && cp < 0x80) {
       out.push_back(static_cast<char>(cp));
     } else if (cp >= 0 && utf8) {
       char buf[U8_MAX_LENGTH];

@@ -27,9 +27,10 @@ bool NlsEncodingIsClientSet(const lxhnd* h, const char* encoding);
 bool NlsDecodeFrom(const lxhnd* h, const char* encoding, std::string_view bytes, std::string& out);
 
 // `text`, in H's character set, as `encoding` writes it for display. A byte sequence that is
-// not a character of H's set, and a character that `encoding` cannot hold, are written as
-// `\xNN` escapes of their bytes in H's set, so what is shown is never another character. An
-// unknown `encoding` escapes every byte above 0x7F.
+// not a character of H's set, a character that `encoding` cannot hold, and a control
+// character other than the tab (C0, DEL, C1: a terminal would act on it) are written as
+// `\xNN` escapes of their bytes in H's set, so what is shown is never another character nor
+// a command. An unknown `encoding` escapes every byte above 0x7F.
 std::string NlsEncodeForDisplay(const lxhnd* h, const char* encoding, std::string_view text);
 
 // Columns `text`, in H's character set, takes on a terminal: two for wide and full-width
