@@ -7,10 +7,12 @@
 #include <quor/quor.h>
 
 int main(int argc, char** argv) {
-  // Large blocks stay in the heap and freed memory stays with the process, so that no
-  // benchmark pays for fresh pages from the kernel, nor gains from the heap another one left
-  // behind: glibc's own thresholds move with what was freed last.
-  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  // The blocks of the texts stay in the heap and freed memory stays with the process, so that
+  // no benchmark pays for fresh pages from the kernel, nor gains from the heap another one
+  // left behind: glibc's own thresholds move with what was freed last. Blocks of 32 MiB and
+  // more are mapped afresh, as glibc maps them in any application (its dynamic threshold
+  // stops there), which the large results are measured against.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   QuorString::InitializeCoreAndNls();
   benchmark::Initialize(&argc, argv);

@@ -61,9 +61,12 @@ def times(run):
 
 
 def ratio(impls, base):
+    """At 1 MiB, or at the one size of a family registered at another size only."""
     quor, b = impls.get("quor", {}), impls.get(base, {})
-    if MIB1 in quor and b.get(MIB1, 0) > 0:
-        return quor[MIB1] / b[MIB1]
+    sizes = [MIB1] if MIB1 in quor else sorted(quor)[-1:]
+    for size in sizes:
+        if b.get(size, 0) > 0:
+            return quor[size] / b[size]
     return None
 
 
@@ -85,7 +88,7 @@ def main(folder, before_folder=None):
     print(f"Machine: {cpu_model()}, {os.cpu_count()} cores, {platform.system()} "
           f"{platform.release()}. Date: {datetime.date.today().isoformat()}.\n")
     print("Ratio: the library's time divided by the baseline's on the same 1 MiB text "
-          "(below 1: faster than the baseline). Growth: the library's time on 1 MiB divided by "
+          "(below 1: faster than the baseline; large_result: 64 MiB). Growth: the library's time on 1 MiB divided by "
           "its time on 64 KiB (16 is linear; the baseline's own growth beside it shows what the "
           "caches add once the text no longer fits in them).", end="")
     if before:

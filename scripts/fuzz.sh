@@ -34,8 +34,14 @@ run() {  # run "TARGET|NLS_LANG|SECONDS"
   local cs=${lang##*.}
   local corpus=build-fuzz/corpus/$target.$cs log=build-fuzz/logs/$target.$cs.log
   mkdir -p "$corpus"
+  # Every input of the message target is a new version of its message file, which the runtime
+  # keeps for the blocks that may still refer to it: more allocations than frees by design, so
+  # a leak search after each input would only slow the run down.
+  local leaks=1
+  [ "$target" = message ] && leaks=0
   if QUOR_FUZZ_NLS_LANG=$lang ORACLE_HOME=/nonexistent \
       build-fuzz/fuzz/fuzz_"$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=4096 \
+      -detect_leaks="$leaks" \
       -artifact_prefix="build-fuzz/crashes/$target.$cs." -print_final_stats=1 \
       "$corpus" "fuzz/corpus/$target" > "$log" 2>&1; then
     echo "ok    $target in $cs for ${secs}s: $(grep -o 'Done [0-9]* runs' "$log")"

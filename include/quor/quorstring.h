@@ -396,7 +396,8 @@ class QUOR_API QuorString : public CObject {
   /// Makes the process's NLS state from NLS_LANG and NLS_SORT: call it once before any
   /// character-aware operation. Later calls do nothing; the settings are read once per process.
   /// Unknown parts of the settings are replaced by defaults and described through the trace sink
-  /// and DromGetNlsSetting(). Call it before other threads use the library.
+  /// and DromGetNlsSetting(). Safe from any number of threads at once: the first call makes
+  /// the state while the others wait, and every call returns with it made.
   static void InitializeCoreAndNls();
   /// Returns the map of the message files opened so far, facility name to handle, or null
   /// before the first LoadMessage(). The library owns the map and its handles; read it only.

@@ -428,3 +428,26 @@ TEST(CString, NoMemoIsKeptWhileTheBufferIsOut) {
 }
 
 }  // namespace
+
+// Buffers of 64 MiB and more are mapped apart from the heap: making, growing, sharing and
+// trimming one keep its bytes.
+TEST(CString, LargeBuffersKeepTheirBytes) {
+  constexpr int kLarge = (64 << 20) + 5;
+  CString s('x', kLarge);
+  s.SetAt(kLarge - 1, 'y');
+  const CString shared(s);
+  s += "tail";
+  ASSERT_EQ(s.GetLength(), kLarge + 4);
+  EXPECT_EQ(std::string(s.GetString() + kLarge - 2, 6), "xytail");
+  EXPECT_EQ(shared.GetLength(), kLarge);
+  EXPECT_EQ(shared.GetAt(kLarge - 1), 'y');
+  char* p = s.GetBuffer(kLarge + 100);
+  p[kLarge + 4] = 'z';
+  s.ReleaseBuffer(kLarge + 5);
+  s.FreeExtra();
+  EXPECT_EQ(s.GetAllocLength(), kLarge + 5);
+  EXPECT_EQ(s.GetAt(kLarge + 4), 'z');
+  EXPECT_EQ(s.GetAt(0), 'x');
+  CString small(s.GetString() + kLarge - 1, 3);  // from a large buffer into the heap
+  EXPECT_EQ(Str(small), "yta");
+}

@@ -92,6 +92,30 @@ TEST(Kernels, EveryLengthAndAlignmentAgreesWithStepping) {
   }
 }
 
+// A UTF-8 text that ends in a lead byte after a sequence it cuts short: the count may take
+// the bytes before the lead byte only if they hold whole characters.
+TEST(Kernels, Utf8SequencesCutShortBeforeTheLastByte) {
+  lxhnd* h = nlstest::Lang("AL32UTF8");
+  lxglo* g = nlstest::Global(h);
+  const char* endings[] = {"e3 81 e6", "f0 9f 98 e6", "f0 9f e6", "e3 e6", "c3 f0", "e3 81 00"};
+  for (const char* ending : endings) {
+    for (std::size_t n = 3; n <= 300; ++n) {
+      SCOPED_TRACE(testing::Message() << ending << " n " << n);
+      std::string text;
+      while (text.size() < n)
+        text +=
+            "\xe6\x97\xa5"
+            "a";
+      const std::string tail = Hex(ending);
+      if (n < tail.size()) continue;
+      text.resize(n - tail.size());
+      text += tail;
+      nlstest::TailText counted(text);
+      ASSERT_EQ(NlsBytesToChars(counted.c_str(), n, h, g), nlstest::StepCount(h, text.data(), n));
+    }
+  }
+}
+
 // GB18030's four-byte forms (lead, digit, lead, digit) among two-byte characters, digits
 // after lead bytes and ASCII, at every offset across two blocks: both parities of the pair
 // runs before them, forms that chain, and forms cut by the end of what is counted.

@@ -96,8 +96,8 @@ class Parser {
       }
       if (const int error = Element(t, PeekAfter(p), g)) return error;
     }
-    if (first) return 1840;
     if (!exact_) SkipBlanks();
+    if (first && pos_ == in_.size()) return 1840;  // a format of modifiers alone
     return pos_ == in_.size() ? 0 : 1830;
   }
 
@@ -135,10 +135,9 @@ class Parser {
   // Quoted text matches itself. Unless the match is exact, its leading and trailing blanks
   // match any run of blanks, and a text of punctuation alone matches any punctuation.
   int Literal(std::string_view literal, const Token& next) {
-    std::string_view text;
     const std::string folded =
         FoldCase(d_.h != nullptr ? NlsToUtf8(d_.h, literal) : std::string(literal));
-    text = folded;
+    std::string_view text = folded;
     if (!exact_) {
       bool punctuation = true;
       for (char c : text) punctuation = punctuation && !IsAlnum(c);

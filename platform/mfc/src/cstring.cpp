@@ -10,6 +10,8 @@
 
 #include <quor/mfc/exception.h>
 
+#include "large_block.h"
+
 namespace {
 
 // The one empty string every empty CString points to. It is constant-initialised, so
@@ -31,9 +33,15 @@ bool Shared(const CStringData* d) {
 // A block that only this string uses, so it may be written in place.
 bool Own(const CStringData* d) { return d != Nil() && !Shared(d); }
 
+std::size_t BlockBytes(int capacity) {
+  return sizeof(CStringData) + static_cast<std::size_t>(capacity) + 1;
+}
+
 CStringData* Alloc(int capacity) {
   if (capacity < 0) AfxThrowMemoryException();
-  void* raw = std::malloc(sizeof(CStringData) + static_cast<std::size_t>(capacity) + 1);
+  const std::size_t bytes = BlockBytes(capacity);
+  void* raw =
+      bytes >= quormfc::kLargeBlockBytes ? quormfc::MapLargeBlock(bytes) : std::malloc(bytes);
   if (raw == nullptr) AfxThrowMemoryException();
   auto* d = new (raw) CStringData{{1}, 0, capacity, {0}, {0}, {nullptr}};
   d->text()[0] = '\0';
@@ -42,8 +50,13 @@ CStringData* Alloc(int capacity) {
 
 void Free(CStringData* d) {
   std::free(d->marks.load(std::memory_order_acquire));
+  const std::size_t bytes = BlockBytes(d->capacity);
   d->~CStringData();
-  std::free(d);
+  if (bytes >= quormfc::kLargeBlockBytes) {
+    quormfc::UnmapLargeBlock(d, bytes);
+  } else {
+    std::free(d);
+  }
 }
 
 // The text of d changes: what was derived from it no longer holds. A held block stays held

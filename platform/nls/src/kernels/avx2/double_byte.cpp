@@ -10,13 +10,14 @@
 namespace quornls::avx2 {
 namespace {
 
-// A set's byte ranges as vectors.
+// A set's byte ranges as vectors. A byte b is in [first, first + span] when b - first, an
+// unsigned byte, is at most span; moved by 0x80 that is a signed compare, one operation.
 class Ranges {
  public:
   QUOR_TARGET Ranges(const ByteRange* r, std::size_t count) : count_(count) {
     for (std::size_t i = 0; i < count_; ++i) {
-      first_[i] = _mm256_set1_epi8(static_cast<char>(r[i].first));
-      span_[i] = _mm256_set1_epi8(static_cast<char>(r[i].last - r[i].first));
+      shift_[i] = _mm256_set1_epi8(static_cast<char>(0x80 - r[i].first));
+      above_[i] = _mm256_set1_epi8(static_cast<char>(-128 + (r[i].last - r[i].first) + 1));
     }
   }
 
@@ -29,14 +30,14 @@ class Ranges {
   QUOR_TARGET std::uint32_t In32(__m256i v) const {
     __m256i in = _mm256_setzero_si256();
     for (std::size_t i = 0; i < count_; ++i) {
-      const __m256i d = _mm256_sub_epi8(v, first_[i]);
-      in = _mm256_or_si256(in, _mm256_cmpeq_epi8(_mm256_min_epu8(d, span_[i]), d));
+      const __m256i moved = _mm256_add_epi8(v, shift_[i]);
+      in = _mm256_or_si256(in, _mm256_cmpgt_epi8(above_[i], moved));
     }
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(in));
   }
 
-  __m256i first_[kMaxByteRanges];
-  __m256i span_[kMaxByteRanges];
+  __m256i shift_[kMaxByteRanges];
+  __m256i above_[kMaxByteRanges];
   std::size_t count_;
 };
 

@@ -39,15 +39,49 @@ class Groups {
     __m256i errors = _mm256_setzero_si256(), continuations = _mm256_setzero_si256();
     std::size_t k = 0;
     if (first) {
-      const __m256i a = Load(q), blanks = _mm256_set1_epi8(' ');
-      Vector(errors, continuations, a, Before<1>(a, blanks), Before<2>(a, blanks),
-             Before<3>(a, blanks));
+      First(errors, continuations, Load(q));
       k = 32;
     }
     // Unrolled, the vectors' work would outgrow the registers and spill to the stack.
 #pragma GCC unroll 1
     for (; k < utf8::kGroup; k += 32) {
       Vector(errors, continuations, Load(q + k), Load(q + k - 1), Load(q + k - 2), Load(q + k - 3));
+    }
+    if (!_mm256_testz_si256(errors, errors)) return false;
+    sum = _mm256_add_epi64(sum, _mm256_sad_epu8(continuations, _mm256_setzero_si256()));
+    return true;
+  }
+
+  QUOR_TARGET bool TakeShort(Sum& sum, const unsigned char* p, std::size_t from,
+                             std::size_t end) const {
+    __m256i errors = _mm256_setzero_si256(), continuations = _mm256_setzero_si256();
+    std::size_t k = from;
+    for (; end - k >= 32; k += 32) {
+      if (k == 0) {
+        First(errors, continuations, Load(p));
+      } else {
+        Vector(errors, continuations, Load(p + k), Load(p + k - 1), Load(p + k - 2),
+               Load(p + k - 3));
+      }
+    }
+    if (k < end) {
+      if (end >= 35) {
+        // The last 32 bytes of the text, of which only the new ones count; those before were
+        // judged already and judge the same again.
+        const unsigned char* q = p + end - 32;
+        __m256i more = _mm256_setzero_si256();
+        Vector(errors, more, Load(q), Load(q - 1), Load(q - 2), Load(q - 3));
+        continuations =
+            _mm256_add_epi8(continuations, _mm256_and_si256(more, Load(kNewBytes + (end - k))));
+      } else {
+        // Too few bytes before the end for a vector: a copy, after the three bytes before
+        // them and before blanks, which show no error after a whole character.
+        alignas(32) unsigned char copy[3 + 32];
+        std::memset(copy, ' ', sizeof copy);
+        for (std::size_t b = 1; b <= 3 && b <= k; ++b) copy[3 - b] = p[k - b];
+        std::memcpy(copy + 3, p + k, end - k);
+        Vector(errors, continuations, Load(copy + 3), Load(copy + 2), Load(copy + 1), Load(copy));
+      }
     }
     if (!_mm256_testz_si256(errors, errors)) return false;
     sum = _mm256_add_epi64(sum, _mm256_sad_epu8(continuations, _mm256_setzero_si256()));
@@ -69,6 +103,21 @@ class Groups {
   }
 
  private:
+  // Lanes 32 - k to 31 of the 32 bytes at kNewBytes + k are set: the last k bytes of a vector.
+  static constexpr unsigned char kNewBytes[64] = {
+      0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+      0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+      0,    0,    0,    0,    0,    0,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+  // The first 32 bytes of a text, the bytes before them counting as blanks.
+  QUOR_TARGET void First(__m256i& errors, __m256i& continuations, __m256i a) const {
+    const __m256i blanks = _mm256_set1_epi8(' ');
+    Vector(errors, continuations, a, Before<1>(a, blanks), Before<2>(a, blanks),
+           Before<3>(a, blanks));
+  }
+
   // The 32 bytes v, given the bytes one, two and three before each of them.
   QUOR_TARGET void Vector(__m256i& errors, __m256i& continuations, __m256i v, __m256i prev1,
                           __m256i prev2, __m256i prev3) const {

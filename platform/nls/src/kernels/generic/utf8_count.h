@@ -7,11 +7,13 @@
 //     bool Take(Sum&, const unsigned char* q, bool first): judges the group at q, the three
 //       bytes before q counting as blanks when `first`, else read from q[-3..-1]; on no error
 //       adds its continuation bytes to the sum and returns true;
+//     bool TakeShort(Sum&, const unsigned char* p, std::size_t from, std::size_t end): the
+//       same for the bytes from `from` to `end` of the text p, fewer than a group, `from`
+//       being 0 (no bytes before) or at least 3;
 //     bool Plain(const unsigned char* q): every byte of the group at q is 01-7F;
 //     std::size_t Total(const Sum&).
-// The count takes whole groups, then the last bytes through a copy padded with blanks, so a
-// short text is counted by the same vectors. The includer has included <cstring> and
-// utf8_tables.h.
+// The count takes whole groups, then the last bytes, so a short text is counted by the same
+// vectors. The includer has included utf8_tables.h.
 // Where the count of clean groups up to `off` ends: a NUL right before `off` went unseen (it
 // shows as the first byte of a pair), and a sequence begun before `off` and finished after it
 // is left to the walk whole, as the bytes after `off` were not checked.
@@ -31,10 +33,10 @@ QUOR_TARGET Counted Settle(const unsigned char* p, std::size_t off, std::size_t 
   return done;
 }
 
-// The bytes of the n at p that end on a character boundary, as far as their lead bytes tell:
-// a sequence cut by the end is left out.
-QUOR_TARGET std::size_t Whole(const unsigned char* p, std::size_t from, std::size_t n) {
-  for (std::size_t back = 1; back <= 3 && back <= n - from; ++back) {
+// Where the n bytes at p stop holding whole characters, as far as their last lead byte
+// tells: a sequence cut by the end is left out.
+QUOR_TARGET inline std::size_t Whole(const unsigned char* p, std::size_t n) {
+  for (std::size_t back = 1; back <= 3 && back <= n; ++back) {
     const unsigned char lead = p[n - back];
     if (lead < 0x80) break;
     if (lead >= 0xC0) {
@@ -54,17 +56,14 @@ QUOR_TARGET Counted CountUtf8(const unsigned char* p, std::size_t n) {
     if (groups.Plain(p + off) && (off == 0 || !utf8::Due(p + off))) continue;
     if (!groups.Take(sum, p + off, off == 0)) return Settle(p, off, groups.Total(sum));
   }
-  // The last bytes, copied after the three before them and followed by blanks: the blanks
-  // neither show an error after a whole character nor hide one, and a NUL before them shows.
-  const std::size_t end = Whole(p, off, n);
-  if (end > off) {
-    alignas(32) unsigned char copy[3 + kGroup];
-    std::memset(copy, ' ', sizeof copy);
-    for (std::size_t k = 1; k <= 3 && k <= off; ++k) copy[3 - k] = p[off - k];
-    std::memcpy(copy + 3, p + off, end - off);
-    if (groups.Take(sum, copy + 3, false)) {
-      return {end, end - groups.Total(sum)};
-    }
+  // The last bytes, short of a group, up to their last whole character. Nothing after them
+  // is checked, so they are taken only where no sequence still needs bytes after them and
+  // no NUL stands right before the end (a NUL shows only as the first byte of a pair).
+  const std::size_t end = Whole(p, n);
+  const bool ends = (end < 1 || p[end - 1] < 0xC0) && (end < 2 || p[end - 2] < 0xE0) &&
+                    (end < 3 || p[end - 3] < 0xF0);
+  if (end > off && ends && p[end - 1] != 0 && groups.TakeShort(sum, p, off, end)) {
+    return {end, end - groups.Total(sum)};
   }
   return Settle(p, off, groups.Total(sum));
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The UTF-8 count one byte at a time, the nibble tables looked up byte by byte.
 #include <cstdint>
-#include <cstring>
 
 #include "kernels/generic/plain_ascii.h"
 #include "kernels/generic/utf8_tables.h"
@@ -15,11 +14,16 @@ class Groups {
   using Sum = std::size_t;
 
   bool Take(Sum& sum, const unsigned char* q, bool first) const {
+    // A first group reads blanks before it, as a text's start does.
+    return first ? TakeShort(sum, q, 0, utf8::kGroup) : TakeShort(sum, q - 3, 3, 3 + utf8::kGroup);
+  }
+
+  bool TakeShort(Sum& sum, const unsigned char* p, std::size_t from, std::size_t end) const {
     std::uint8_t errors = 0;
     std::size_t continuations = 0;
-    for (std::size_t k = 0; k < utf8::kGroup; ++k) {
-      const unsigned char b = q[k], prev1 = Before(q, k, 1, first), prev2 = Before(q, k, 2, first),
-                          prev3 = Before(q, k, 3, first);
+    for (std::size_t k = from; k < end; ++k) {
+      const unsigned char b = p[k];
+      const unsigned char prev1 = Before(p, k, 1), prev2 = Before(p, k, 2), prev3 = Before(p, k, 3);
       const std::uint8_t pair = utf8::kFirstHighTable[prev1 >> 4] &
                                 utf8::kFirstLowTable[prev1 & 0x0F] & utf8::kSecondHighTable[b >> 4];
       const bool due = prev2 >= 0xE0 || prev3 >= 0xF0;
@@ -36,9 +40,9 @@ class Groups {
   std::size_t Total(const Sum& sum) const { return sum; }
 
  private:
-  static unsigned char Before(const unsigned char* q, std::size_t k, std::size_t by, bool first) {
-    return k >= by || !first ? q[static_cast<std::ptrdiff_t>(k) - static_cast<std::ptrdiff_t>(by)]
-                             : ' ';
+  // The byte `by` before byte k of the text p; before the text, a blank.
+  static unsigned char Before(const unsigned char* p, std::size_t k, std::size_t by) {
+    return k >= by ? p[k - by] : ' ';
   }
 };
 
