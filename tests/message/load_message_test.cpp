@@ -136,11 +136,14 @@ TEST(LoadMessage, FileThatCannotBeReadAfterStat) {
 }
 
 // With every descriptor taken, stat finds the file and the open fails; once one is free
-// again, the next load opens it.
+// again, the next load opens it. A facility is loaded first, so that the map of open files
+// exists before the descriptors run out (a sanitizer's own checks need descriptors too).
 TEST(LoadMessage, FileThatCannotBeOpenedAfterStat) {
   QUOR_EXPECT_IN_FRESH_PROCESS([] {
     TempOracleHome home;
     home.Write("nofdus.msg", "00001, 00000, \"opened\"\n");
+    home.Write("warmus.msg", "00001, 00000, \"first\"\n");
+    if (Load(1, "WARM", 0) != "first") return false;
     rlimit saved{};
     getrlimit(RLIMIT_NOFILE, &saved);
     const int lowestFree = dup(0);
