@@ -30,8 +30,10 @@ QuorString, QuorSplitString, QuorDate and QuorMsgDlg count, cut, search, compare
 case and split characters in the client character set NLS_LANG names. This\n\
 package holds the shared library, its message files, the quor tool and the\n\
 documentation.")
-# ldconfig runs when the shared library is installed and removed.
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_GENERATE_SHLIBS ON)
+# A shlibs file, so that packages built against libquor0 depend on it (any later version of
+# the same SONAME will do), and ldconfig when the library is installed and removed.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libquor-dev)

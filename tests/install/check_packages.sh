@@ -15,6 +15,7 @@ dev=$(ls "$work"/debs/libquor-dev_"$version"_*.deb)
 
 grep -q 'libicu' <<<"$(dpkg-deb -f "$runtime" Depends)"
 grep -qF "libquor0 (= $version)" <<<"$(dpkg-deb -f "$dev" Depends)"
+grep -qxF "libquor 0 libquor0 (>= $version)" <<<"$(dpkg-deb -I "$runtime" shlibs)"
 runtime_files=$(dpkg-deb -c "$runtime") dev_files=$(dpkg-deb -c "$dev")
 grep -qE 'usr/lib/libquor\.so\.0( |$)' <<<"$runtime_files"
 grep -q 'usr/share/man/man1/quor\.1' <<<"$runtime_files"
