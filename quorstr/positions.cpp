@@ -67,8 +67,10 @@ void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
     text.OverwriteKeeping(static_cast<int>(start), bytes, static_cast<int>(n));
     // When the new bytes are one whole character after a whole one, every boundary stands
     // where it stood: the count, the places and the marks kept still hold, so that a loop
-    // that reads and replaces characters stays linear. Else what was kept is forgotten.
-    if (beforeIsWhole && Span(text, start, 1) == n) {
+    // that reads and replaces characters stays linear. Else what was kept is forgotten. The
+    // new character is measured on its bytes, as what is kept may no longer hold of them.
+    const char* now = text;
+    if (beforeIsWhole && QuorCharsToBytes(now + start, 1) == n) {
       QuorKeepCharOffset(text, pos, start);
       return;
     }

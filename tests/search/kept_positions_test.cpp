@@ -113,6 +113,13 @@ TEST(KeptPositions, EveryWriteIsSeenAndSharedCopiesKeepTheirs) {
          s.SetAt(700, w.c_str());
          s.SetAt(701, w.c_str());
        }},
+      {"SetAt in place, a lead byte before a lone trail byte, in a text of one-byte "
+       "characters",
+       [](QuorString& s, const std::string& w) {
+         s = ("x" + w.substr(1) + std::string(1500, 'q')).c_str();
+         KeptInOwnBuffer(s);
+         s.SetAt(0, std::string(1, w[0]).c_str());  // the two bytes may now be one character
+       }},
       {"SetAt in place, a lead byte alone, then a trail byte after it",
        [](QuorString& s, const std::string& w) {
          KeptInOwnBuffer(s);
