@@ -49,8 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(View(s.Left(first)).size() + View(right).size() == text.size(), "Left and Right");
   if (first < n) Check(View(s.GetAt(first)) == View(s.Mid(first, 1)), "GetAt agrees with Mid");
 
-  // A needle that occurs only at the end, past the old limit.
-  if (!tail.empty() && text.find(tail) == text.size() - tail.size()) {
+  // A needle that occurs only at the end, past the old limit, where it starts a character:
+  // the units' last byte may instead lead a character that the tail's first byte ends.
+  const std::size_t head = text.size() - tail.size();
+  const bool tailStartsACharacter =
+      quorfuzz::ReferenceCount(text.substr(0, head)) + quorfuzz::ReferenceCount(tail) ==
+      static_cast<std::size_t>(n);
+  if (!tail.empty() && tailStartsACharacter && text.find(tail) == head) {
     const int at = s.Find(tail.c_str());
     Check(at >= 0 && View(s.Mid(at)) == tail, "Find past the old limit");
     Check(s.ReverseFind(tail.c_str()) == at, "ReverseFind past the old limit");
