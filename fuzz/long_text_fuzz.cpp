@@ -20,6 +20,15 @@ bool Contains(std::string_view text, std::string_view piece) {
   return text.find(piece) != std::string_view::npos;
 }
 
+// Whether a character of the text starts at byte offset `at`, as a cursor walk finds them.
+bool StartsCharacter(std::string_view text, std::size_t at) {
+  NlsCursor c;
+  lxglo* g = DromCoreUtility::GetGlobalContextPtr();
+  NlsCursorOpen(text.data(), text.size(), &c, DromCoreUtility::GetOracleLanguageID(), g, 1);
+  while (c.pos < at && NlsCursorCharLength(&c) != 0) NlsCursorNext(&c, g);
+  return c.pos == at;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -52,9 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A needle that occurs only at the end, past the old limit, where it starts a character:
   // the units' last byte may instead lead a character that the tail's first byte ends.
   const std::size_t head = text.size() - tail.size();
-  const bool tailStartsACharacter =
-      quorfuzz::ReferenceCount(text.substr(0, head)) + quorfuzz::ReferenceCount(tail) ==
-      static_cast<std::size_t>(n);
+  const bool tailStartsACharacter = StartsCharacter(text, head);
   if (!tail.empty() && tailStartsACharacter && text.find(tail) == head) {
     const int at = s.Find(tail.c_str());
     Check(at >= 0 && View(s.Mid(at)) == tail, "Find past the old limit");
