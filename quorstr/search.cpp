@@ -2,11 +2,13 @@
 // QuorString searching: character positions of a single-byte character, a string or any
 // character of a set, -1 for none. A match never starts inside a multi-byte character.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include <quor/quorstring.h>
 
+#include <quor/text/char_offsets.h>
 #include <quor/text/char_run.h>
 #include <quor/text/char_walk.h>
 
@@ -19,8 +21,16 @@ namespace {
 // each occurrence costs one comparison of the needle's length.
 class Occurrences {
  public:
-  Occurrences(const char* text, std::string_view needle)
-      : text_(text), end_(text + std::strlen(text)), needle_(needle), from_(text), walk_(text) {}
+  // `marks`, when the text keeps them, are the byte offsets of every kMarkStride-th character
+  // (see CString::GetMarks): the walk to an occurrence then starts from the last one before
+  // it, so a measured text is searched at the speed of memmem.
+  Occurrences(const char* text, std::string_view needle, const std::uint32_t* marks)
+      : text_(text),
+        end_(text + std::strlen(text)),
+        needle_(needle),
+        from_(text),
+        walk_(text),
+        marks_(marks) {}
 
   // Moves to the next occurrence; false when there is none left.
   bool Next() {
@@ -41,6 +51,7 @@ class Occurrences {
         from_ = hit + 1;
         return true;
       }
+      ResumeNear(q);
       walk_.MoveTo(q);
       if (walk_.Offset() > q) {  // q lies inside a character
         from_ = text_ + walk_.Offset();
@@ -60,6 +71,17 @@ class Occurrences {
   int Position() const { return static_cast<int>(position_); }
 
  private:
+  // Jumps the walk to the last mark at or before byte offset q, when that is ahead of it.
+  void ResumeNear(std::size_t q) {
+    if (marks_ == nullptr) return;
+    const std::uint32_t* first = marks_ + 1;
+    const std::uint32_t* last = first + marks_[0];
+    const std::uint32_t* after = std::upper_bound(first, last, q);
+    if (after == first) return;
+    const std::size_t index = static_cast<std::size_t>(after - first) * kMarkStride;
+    if (index > walk_.Index()) walk_.Resume(index, *(after - 1));
+  }
+
   bool EndsOnBoundary(std::size_t end) const {
     QuorCharWalk w = walk_;
     w.MoveTo(end);
@@ -74,19 +96,25 @@ class Occurrences {
   std::string_view needle_;
   const char* from_;
   QuorCharWalk walk_;
+  const std::uint32_t* marks_;
   std::size_t position_ = 0;
 };
 
+// The marks the text keeps of its positions, if any (none are made here).
+const std::uint32_t* KeptMarks(const CString& text) {
+  return static_cast<const std::uint32_t*>(text.GetMarks());
+}
+
 // An empty needle is not looked for: it is found nowhere.
-int FindFirst(const char* text, std::string_view needle) {
+int FindFirst(const CString& text, std::string_view needle) {
   if (needle.empty()) return -1;
-  Occurrences found(text, needle);
+  Occurrences found(text, needle, KeptMarks(text));
   return found.Next() ? found.Position() : -1;
 }
 
-int FindLast(const char* text, std::string_view needle) {
+int FindLast(const CString& text, std::string_view needle) {
   if (needle.empty()) return -1;
-  Occurrences found(text, needle);
+  Occurrences found(text, needle, KeptMarks(text));
   int last = -1;
   while (found.Next()) last = found.Position();
   return last;
@@ -105,7 +133,7 @@ int QuorString::Find(char ch) const {
   if (ch == '\0') return -1;
   const char* text = m_text;
   if (QuorNlsState::Get().SingleByte()) return ToPosition(text, std::strchr(text, ch));
-  return FindFirst(text, std::string_view(&ch, 1));
+  return FindFirst(m_text, std::string_view(&ch, 1));
 }
 
 int QuorString::ReverseFind(char ch) const {
@@ -114,7 +142,7 @@ int QuorString::ReverseFind(char ch) const {
   if (ch == '\0') return -1;
   const char* text = m_text;
   if (QuorNlsState::Get().SingleByte()) return ToPosition(text, std::strrchr(text, ch));
-  return FindLast(text, std::string_view(&ch, 1));
+  return FindLast(m_text, std::string_view(&ch, 1));
 }
 
 // A null needle finds nothing, like a null set in FindOneOf.

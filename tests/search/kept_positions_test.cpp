@@ -160,3 +160,27 @@ TEST(KeptPositions, EveryWriteIsSeenAndSharedCopiesKeepTheirs) {
 }
 
 }  // namespace
+
+// A search in a text that keeps marks along it starts its walk to each occurrence from the
+// last mark before it: every needle, whole characters and bytes inside them alike, is found
+// where a fresh text finds it.
+TEST(KeptPositions, SearchesFromTheMarksFindWhatAFreshTextFinds) {
+  const std::string text = LongText() + "tail";
+  const std::vector<std::string> chars = CharactersOf(text);
+  QuorString marked(text.c_str());
+  (void)marked.GetAt(static_cast<int>(chars.size()) - 1);  // walks there, making the marks
+  std::vector<std::string> needles = {"tail", "a", " "};
+  for (std::size_t i = 0; i + 1 < chars.size(); i += 97) needles.push_back(chars[i] + chars[i + 1]);
+  for (const std::string& c : chars) {
+    if (c.size() > 1) needles.push_back(c.substr(1));  // bytes that no character starts with
+  }
+  for (const std::string& n : needles) {
+    SCOPED_TRACE("needle of " + std::to_string(n.size()) + " bytes");
+    const QuorString fresh(text.c_str());
+    EXPECT_EQ(marked.Find(n.c_str()), QuorString(text.c_str()).Find(n.c_str()));
+    EXPECT_EQ(marked.ReverseFind(n.c_str()), fresh.ReverseFind(n.c_str()));
+    if (n.size() == 1) {
+      EXPECT_EQ(marked.Find(n[0]), QuorString(text.c_str()).Find(n[0]));
+    }
+  }
+}

@@ -35,6 +35,14 @@ class QuorCharWalk {
     ++index_;
   }
 
+  // Jumps on to character position index at byte offset `offset`, a boundary known from
+  // elsewhere (a mark kept with the text) that lies ahead of the walk.
+  void Resume(std::size_t index, std::size_t offset) {
+    cursor_.pos = offset;
+    index_ = index;
+    Measure();
+  }
+
   // Steps on to the first character that does not start before offset (at most the text's
   // byte length), in one NLS call.
   void MoveTo(std::size_t offset) {
