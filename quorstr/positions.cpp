@@ -62,19 +62,22 @@ void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
     // and the new bytes are one whole character, the count holds too.
     const bool beforeIsWhole =
         pos == 0 || QuorNlsState::Get().SingleByte() || EndsWhole(old, before, start);
-    char bytes[kMaxCharBytes];
-    std::memcpy(bytes, s, n);  // s may lie in the text, which a copy of a shared buffer moves
-    text.OverwriteKeeping(static_cast<int>(start), bytes, static_cast<int>(n));
+    // The new character as it will stand: its bytes, then the text's bytes after it (a
+    // character reaches at most kMaxCharBytes), measured before anything is written. s may
+    // lie in the text, which a copy of a shared buffer moves.
+    char probe[2 * kMaxCharBytes] = {};
+    std::memcpy(probe, s, n);
+    for (std::size_t i = 0; i + 1 < kMaxCharBytes && old[start + n + i] != '\0'; ++i)
+      probe[n + i] = old[start + n + i];
+    const int at = static_cast<int>(start);
     // When the new bytes are one whole character after a whole one, every boundary stands
     // where it stood: the count, the places and the marks kept still hold, so that a loop
-    // that reads and replaces characters stays linear. Else what was kept is forgotten. The
-    // new character is measured on its bytes, as what is kept may no longer hold of them.
-    const char* now = text;
-    if (beforeIsWhole && QuorCharsToBytes(now + start, 1) == n) {
-      QuorKeepCharOffset(text, pos, start);
-      return;
+    // that reads and replaces characters stays linear. Else what was kept is forgotten.
+    if (beforeIsWhole && QuorCharsToBytes(probe, 1) == n) {
+      text.OverwriteKeeping(at, probe, static_cast<int>(n));
+    } else {
+      for (std::size_t i = 0; i < n; ++i) text.SetAt(at + static_cast<int>(i), probe[i]);
     }
-    text.SetAt(static_cast<int>(start), bytes[0]);
     if (beforeIsWhole) QuorKeepCharOffset(text, pos, start);
     return;
   }

@@ -128,7 +128,8 @@ bool ToUtf8From(const char* encoding, std::string_view bytes, std::string& utf8)
   }
   UConverter* conv = EncodingConverter(encoding);
   if (conv == nullptr) return false;
-  std::u16string units(bytes.size() + 1, u'\0');
+  // A byte may stand for a character outside the BMP: two units.
+  std::u16string units(2 * bytes.size() + 1, u'\0');
   UChar* target = reinterpret_cast<UChar*>(units.data());
   const char* src = bytes.data();
   UErrorCode err = U_ZERO_ERROR;
