@@ -24,7 +24,9 @@ class FourByteForms {
     const std::uint64_t candidates = forms & ~continues;
     const std::uint64_t taken =
         Lane(candidates & kEven, carry_ & 1) | Lane((candidates & ~kEven) >> 1, carry_ >> 1) << 1;
-    if (taken != 0) end_ = offset + 63 - static_cast<unsigned>(__builtin_clzll(taken)) + 4;
+    // Chosen without a branch: whether a block holds a form is as good as random.
+    const std::size_t end = offset + 63 - static_cast<unsigned>(__builtin_clzll(taken | 1)) + 4;
+    end_ = taken != 0 ? end : end_;
     carry_ = m == 64 ? taken >> 62 : 0;
     forms_ += static_cast<std::size_t>(__builtin_popcountll(taken));
   }

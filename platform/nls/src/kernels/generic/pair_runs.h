@@ -14,6 +14,12 @@
 
 namespace quornls {
 
+// What the bytes of a block of 64 are: bit k says byte k is a lead byte, a trail byte, a
+// digit 30-39 (the digits only where a count asks for them).
+struct BlockMasks {
+  std::uint64_t leads, trails, digits;
+};
+
 // The count over consecutive blocks, carried from one to the next.
 class PairRuns {
  public:
@@ -23,17 +29,9 @@ class PairRuns {
   std::uint64_t Take(std::uint64_t pairs, unsigned m) {
     const std::uint64_t counted = m == 64 ? ~0ull : (1ull << m) - 1;
     pairs &= counted;
-    std::uint64_t continues = 0;
-    if (!startsHere_) {
-      pairs &= ~1ull;
-      continues = 1;
-    }
-    const std::uint64_t runStarts = pairs & ~(pairs << 1);
-    const std::uint64_t oddRuns = (pairs + (runStarts & kEvenBits)) & pairs;
-    const std::uint64_t evenRuns = pairs & ~oddRuns;
-    continues |= ((evenRuns << 1) & kOddBits) | ((oddRuns << 1) & kEvenBits);
+    std::uint64_t continues = Continues(pairs & ~carry_) | carry_;
     // Byte m continues the pair at m - 1 when that pair starts a character.
-    startsHere_ = m == 64 ? (oddRuns >> 63) == 0 : ((continues >> m) & 1) == 0;
+    carry_ = (pairs >> (m - 1)) & ~(continues >> (m - 1)) & 1;
     continues &= counted;
     chars_ += m - static_cast<std::size_t>(__builtin_popcountll(continues));
     return continues;
@@ -41,13 +39,21 @@ class PairRuns {
 
   // The characters of the bytes taken so far, `bytes` of them: where they end (one byte
   // further when the last pair goes on past them) and how many characters that is.
-  Counted Done(std::size_t bytes) const { return {bytes + (startsHere_ ? 0 : 1), chars_}; }
+  Counted Done(std::size_t bytes) const { return {bytes + carry_, chars_}; }
 
  private:
   static constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
   static constexpr std::uint64_t kOddBits = ~kEvenBits;
 
-  bool startsHere_ = true;  // the next block's first byte starts a character
+  // The bytes that continue a character in a block whose first byte starts one.
+  static std::uint64_t Continues(std::uint64_t pairs) {
+    const std::uint64_t runStarts = pairs & ~(pairs << 1);
+    const std::uint64_t oddRuns = (pairs + (runStarts & kEvenBits)) & pairs;
+    const std::uint64_t evenRuns = pairs & ~oddRuns;
+    return ((evenRuns << 1) & kOddBits) | ((oddRuns << 1) & kEvenBits);
+  }
+
+  std::uint64_t carry_ = 0;  // 1: the next block's first byte continues a character
   std::size_t chars_ = 0;
 };
 
