@@ -54,16 +54,42 @@ struct Block {
 
   // Bit k: byte k is in one of the ranges.
   std::uint64_t In(const ByteRanges& r) const {
-    std::uint64_t bits = 0;
-    for (std::size_t j = 0; j < kVecs; ++j) {
-      Vec in = {};
-      for (std::size_t i = 0; i < r.count; ++i) {
-        const Vec first = *reinterpret_cast<const Vec*>(r.first[i]);
-        const Vec span = *reinterpret_cast<const Vec*>(r.span[i]);
-        in |= (Vec)((Vec)(v[j] - first) <= span);
-      }
-      bits |= Bits(in) << (j * kLanes);
+    Vec in[kVecs] = {};
+    for (std::size_t i = 0; i < r.count; ++i) {
+      const Vec first = Bound(r.first[i]);
+      const Vec span = Bound(r.span[i]);
+      for (std::size_t j = 0; j < kVecs; ++j) in[j] |= (Vec)((Vec)(v[j] - first) <= span);
     }
+    return BitsOf(in);
+  }
+
+  // Bit k: byte k is the lead of a row and byte k of next, the byte after it, is in the
+  // row's interval.
+  std::uint64_t In(const PairRows& rows, const Block& next) const {
+    Vec in[kVecs] = {};
+    for (std::size_t i = 0; i < rows.count; ++i) {
+      const Vec lead = Bound(rows.lead[i]);
+      const Vec first = Bound(rows.first[i]);
+      const Vec span = Bound(rows.span[i]);
+      for (std::size_t j = 0; j < kVecs; ++j) {
+        in[j] |= (Vec)(v[j] == lead) & (Vec)((Vec)(next.v[j] - first) <= span);
+      }
+    }
+    return BitsOf(in);
+  }
+
+  // The block's bytes stored at out.
+  void Store(Byte* out) const {
+    for (std::size_t j = 0; j < kVecs; ++j) std::memcpy(out + j * kLanes, &v[j], kLanes);
+  }
+
+ private:
+  static Vec Bound(const std::uint8_t (&lanes)[kLanes]) {
+    return *reinterpret_cast<const Vec*>(lanes);
+  }
+  static std::uint64_t BitsOf(const Vec (&in)[kVecs]) {
+    std::uint64_t bits = 0;
+    for (std::size_t j = 0; j < kVecs; ++j) bits |= Bits(in[j]) << (j * kLanes);
     return bits;
   }
 };
@@ -84,6 +110,11 @@ std::uint64_t Below(std::size_t k) { return k >= 64 ? ~0ull : (1ull << k) - 1; }
 
 std::size_t Lowest(std::uint64_t bits) { return static_cast<std::size_t>(__builtin_ctzll(bits)); }
 
+// Whether the character at s, of a watched lead, has a second byte worth a look.
+bool WorthALook(const BlockPlan& plan, const Byte* s) {
+  return static_cast<Byte>(s[1] - plan.secondFirst[s[0]]) <= plan.secondSpan[s[0]];
+}
+
 // The second and fourth bytes of GB18030's four-byte forms.
 bool IsFormDigit(Byte b) { return b >= '0' && b <= '9'; }
 
@@ -95,9 +126,9 @@ std::uint64_t Letters(const Block& block, Direction d) {
 }
 
 // The block's bytes with the 0x20 bit flipped in the bytes of flips (ASCII letters).
-void CopyFlipping(const Byte* s, Byte* out, std::uint64_t flips) {
+void CopyFlipping(const Block& block, const Byte* s, Byte* out, std::uint64_t flips) {
   if (flips == 0) {
-    std::memcpy(out, s, kBlock);
+    block.Store(out);
     return;
   }
   for (std::size_t w = 0; w < kBlock / 8; ++w) {
@@ -131,6 +162,43 @@ bool RangesOf(const std::array<bool, 256>& in, ByteRanges& out) {
   return true;
 }
 
+// The second bytes of a lead's characters as an interval (none: the lead is not watched).
+struct Seconds {
+  unsigned first = 256;
+  unsigned last = 0;
+  void Add(unsigned b) {
+    first = std::min(first, b);
+    last = std::max(last, b);
+  }
+  bool Any() const { return first <= last; }
+};
+
+void Watch(BlockPlan& plan, std::array<bool, 256>& watched, unsigned lead, const Seconds& seconds) {
+  watched[lead] = seconds.Any();
+  if (!seconds.Any()) return;
+  plan.secondFirst[lead] = static_cast<std::uint8_t>(seconds.first);
+  plan.secondSpan[lead] = static_cast<std::uint8_t>(seconds.last - seconds.first);
+}
+
+// Sorts the watched leads into rows, while they fit and their second bytes are fewer than
+// rowSpan, and ranges; false when the ranges do not fit.
+bool SortWatched(BlockPlan& plan, const std::array<bool, 256>& watched, unsigned rowSpan) {
+  std::array<bool, 256> wholly{};
+  PairRows& rows = plan.watchedRows;
+  for (unsigned b = 0; b < 256; ++b) {
+    if (!watched[b]) continue;
+    if (plan.secondSpan[b] >= rowSpan || rows.count == PairRows::kMax) {
+      wholly[b] = true;
+      continue;
+    }
+    std::memset(rows.lead[rows.count], static_cast<int>(b), PairRows::kLanes);
+    std::memset(rows.first[rows.count], plan.secondFirst[b], PairRows::kLanes);
+    std::memset(rows.span[rows.count], plan.secondSpan[b], PairRows::kLanes);
+    ++rows.count;
+  }
+  return RangesOf(wholly, plan.watched);
+}
+
 bool KeepsCase(const CaseMap& map, UChar32 from, UChar32 to) {
   for (UChar32 c = from; c < to; ++c) {
     if (map.bmp[c] != c) return false;
@@ -138,22 +206,51 @@ bool KeepsCase(const CaseMap& map, UChar32 from, UChar32 to) {
   return true;
 }
 
+bool KeepsCaseBeyondBmp(const CaseMap& map, UChar32 from, UChar32 to) {
+  for (UChar32 c = from; c < to; ++c) {
+    if (MapCodePoint(c, map.direction, map.turkish) != c) return false;
+  }
+  return true;
+}
+
 BlockPlan PlanUtf8(const CaseMap& map) {
   BlockPlan plan;
-  // The leads a block must look at: those of characters that may change; E0, ED, F0 and F4,
-  // whose second bytes are restricted; C0, C1 and F5-FF, which lead nothing; and every lead
-  // of a four-byte form, which the table does not cover.
+  // The characters a block must look at: those that may change; the second bytes that E0,
+  // ED, F0 and F4 do not take; whatever C0, C1 and F5-FF start, as they lead nothing; the
+  // planes beyond the third, which are not worth tables.
   std::array<bool, 256> watched{};
-  for (unsigned b = 0xC0; b < 0x100; ++b) watched[b] = true;
+  const Seconds all{0x00, 0xFF};
+  for (unsigned b = 0xC0; b < 0x100; ++b) Watch(plan, watched, b, all);
   for (unsigned b = 0xC2; b <= 0xDF; ++b) {
-    const UChar32 c = static_cast<UChar32>(b & 0x1F) << 6;
-    watched[b] = !KeepsCase(map, c, c + 0x40);
+    Seconds seconds;
+    for (unsigned t = 0x80; t <= 0xBF; ++t) {
+      const UChar32 c = static_cast<UChar32>((b & 0x1F) << 6 | (t & 0x3F));
+      if (map.bmp[c] != c) seconds.Add(t);
+    }
+    Watch(plan, watched, b, seconds);
   }
-  for (unsigned b = 0xE1; b <= 0xEF; ++b) {
-    const UChar32 c = static_cast<UChar32>(b & 0x0F) << 12;
-    watched[b] = b == 0xED || !KeepsCase(map, c, c + 0x1000);
+  for (unsigned b = 0xE0; b <= 0xEF; ++b) {
+    Seconds seconds;
+    for (unsigned t = 0x80; t <= 0xBF; ++t) {
+      const UChar32 c = static_cast<UChar32>((b & 0x0F) << 12 | (t & 0x3F) << 6);
+      if (!IsSecondOfThree(static_cast<Byte>(b), static_cast<Byte>(t)) ||
+          !KeepsCase(map, c, c + 0x40)) {
+        seconds.Add(t);
+      }
+    }
+    Watch(plan, watched, b, seconds);
   }
-  plan.usable = map.plainAscii && RangesOf(watched, plan.watched);
+  Seconds afterF0;
+  for (unsigned t = 0x80; t <= 0xBF; ++t) {
+    const UChar32 c = static_cast<UChar32>((t & 0x3F) << 12);
+    if (!IsSecondOfFour(0xF0, static_cast<Byte>(t)) || !KeepsCaseBeyondBmp(map, c, c + 0x1000)) {
+      afterF0.Add(t);
+    }
+  }
+  Watch(plan, watched, 0xF0, afterF0);
+  // Rows cost more than they save here: most texts have few leads in them, and the second
+  // bytes are soon tested one character at a time.
+  plan.usable = map.plainAscii && SortWatched(plan, watched, 0);
   return plan;
 }
 
@@ -203,11 +300,13 @@ BlockPlan PlanDoubleByte(const CaseMap& map, const lxhnd* h, lxglo* g) {
       if (b >= 0x80 && (e.len != 1 || e.bytes[0] != b)) return plan;
       continue;
     }
+    Seconds changing;
     for (unsigned t = 0; t < 256; ++t) {
       const std::uint16_t code = map.pair[b << 8 | t];
       trails[t] = trails[t] || code != kNotPair;
-      watched[b] = watched[b] || (code != kNotPair && code != kSamePair);
+      if (code != kNotPair && code != kSamePair) changing.Add(t);
     }
+    Watch(plan, watched, b, changing);
   }
   // Blocks tell pairs by their lead and trail bytes alone, so every lead must pair with
   // exactly the trail bytes.
@@ -217,8 +316,10 @@ BlockPlan PlanDoubleByte(const CaseMap& map, const lxhnd* h, lxglo* g) {
       if ((map.pair[b << 8 | t] != kNotPair) != trails[t]) return plan;
     }
   }
+  // A row pays where it leaves out much of a lead's characters (Japanese kana beside
+  // full-width Latin and Greek in Shift-JIS).
   plan.usable = RangesOf(map.lead, plan.leads) && RangesOf(trails, plan.trails) &&
-                RangesOf(watched, plan.watched);
+                SortWatched(plan, watched, 0x60);
   plan.fourByteForms = plan.usable && HasFourByteForms(map, trails, h, g);
   return plan;
 }
@@ -242,7 +343,8 @@ QUOR_CASE_CLONES BlockResult ConvertDoubleByteBlock(const CaseMap& map, const By
   const BlockPlan& plan = map.blocks;
   const Block here(s);
   const std::uint64_t leads = here.In(plan.leads);
-  const std::uint64_t pairs = leads & Block(s + 1).In(plan.trails);
+  const Block next(s + 1);
+  const std::uint64_t pairs = leads & next.In(plan.trails);
   // Bit k of pairs: byte k would start a pair. A run of such bytes starts a character where
   // it begins (the byte before could not pair); within it starts alternate. Runs are told
   // apart by the parity of where they begin with one addition, as its carry runs through a
@@ -272,12 +374,14 @@ QUOR_CASE_CLONES BlockResult ConvertDoubleByteBlock(const CaseMap& map, const By
     break;
   }
   if (!r.stopped) r.took = std::max(r.took, formsEnd);
-  CopyFlipping(s, out, singles & Letters(here, map.direction));
+  CopyFlipping(here, s, out, singles & Letters(here, map.direction));
   std::memcpy(out + kBlock, s + kBlock, kBlockAfter);
   const std::uint16_t* const pairCodes = map.pair.data();
   const Entry* const partners = map.partners.data();
-  for (std::uint64_t w = starts & pairs & here.In(plan.watched) & Below(r.took); w; w &= w - 1) {
+  const std::uint64_t watched = here.In(plan.watched) | here.In(plan.watchedRows, next);
+  for (std::uint64_t w = starts & pairs & watched & Below(r.took); w; w &= w - 1) {
     const std::size_t k = Lowest(w);
+    if (!WorthALook(plan, s + k)) continue;
     const std::uint16_t code = pairCodes[s[k] << 8 | s[k + 1]];
     if (code == kSamePair) continue;
     const Entry& e = partners[code - 1];
@@ -305,7 +409,7 @@ QUOR_CASE_CLONES BlockResult ConvertUtf8Block(const CaseMap& map, const Byte* s,
   const Block here(s);
   const std::uint64_t flips = Letters(here, map.direction);
   const std::uint64_t high = here.Where([](Vec v) { return (Vec)(v >= Splat(0x80)); });
-  CopyFlipping(s, out, flips);
+  CopyFlipping(here, s, out, flips);
   if (high == 0) return {kBlock, false};
   auto leading = [&here](Byte mask, Byte lead) {
     return here.Where([=](Vec v) { return (Vec)((v & Splat(mask)) == Splat(lead)); });
@@ -328,8 +432,11 @@ QUOR_CASE_CLONES BlockResult ConvertUtf8Block(const CaseMap& map, const Byte* s,
   const std::uint64_t across = (two & 1ull << 63) | (three & 3ull << 62) | (four & 7ull << 61);
   if (across && Lowest(across) < r.took) r = {Lowest(across), false};
   const std::uint16_t* const bmp = map.bmp.data();
-  for (std::uint64_t w = here.In(map.blocks.watched) & Below(r.took); w; w &= w - 1) {
+  std::uint64_t watched = here.In(map.blocks.watched);
+  if (map.blocks.watchedRows.count != 0) watched |= here.In(map.blocks.watchedRows, Block(s + 1));
+  for (std::uint64_t w = watched & Below(r.took); w; w &= w - 1) {
     const std::size_t k = Lowest(w);
+    if (!WorthALook(map.blocks, s + k)) continue;
     const Byte b = s[k];
     UChar32 c;
     std::int32_t len;

@@ -34,13 +34,31 @@ struct ByteRanges {
   alignas(kLanes) std::uint8_t span[kMax][kLanes] = {};  // last - first
 };
 
+// Lead bytes each with an interval of second bytes, which a vector tests with six operations
+// each, bounds repeated as in ByteRanges.
+struct PairRows {
+  static constexpr std::size_t kMax = 8;
+  static constexpr std::size_t kLanes = ByteRanges::kLanes;
+  std::size_t count = 0;
+  alignas(kLanes) std::uint8_t lead[kMax][kLanes] = {};
+  alignas(kLanes) std::uint8_t first[kMax][kLanes] = {};
+  alignas(kLanes) std::uint8_t span[kMax][kLanes] = {};
+};
+
 // What the block loops need of a map; usable is false where they would not give the result of
 // the per-character loop, which then converts the whole text.
 struct BlockPlan {
   bool usable = false;
   ByteRanges leads;    // double-byte: the bytes that start a character of two or more bytes
   ByteRanges trails;   // double-byte: the second bytes of two-byte characters
-  ByteRanges watched;  // leads of characters that may change or that the block cannot judge
+  // The characters that may change or that the block cannot judge: their leads, and for each
+  // such lead the second bytes worth a look, from secondFirst[lead] to secondFirst[lead] +
+  // secondSpan[lead] (a character outside them keeps its bytes). Blocks find them by the
+  // rows, a few leads whose second bytes are narrow, and by the ranges, the other leads.
+  ByteRanges watched;
+  PairRows watchedRows;
+  std::array<std::uint8_t, 256> secondFirst{};
+  std::array<std::uint8_t, 256> secondSpan{};
   // Double-byte: a lead byte, a digit, a lead byte and a digit always make a character of
   // four bytes (GB18030).
   bool fourByteForms = false;
