@@ -20,6 +20,7 @@ using Byte = unsigned char;
 
 // Sixteen bytes, in the compiler's portable vectors: on x86-64 one SSE2 register.
 using Vec = Byte __attribute__((vector_size(ByteRanges::kLanes)));
+using Signed = signed char __attribute__((vector_size(ByteRanges::kLanes)));
 constexpr std::size_t kLanes = sizeof(Vec);
 constexpr std::size_t kVecs = kBlock / kLanes;
 
@@ -56,9 +57,9 @@ struct Block {
   std::uint64_t In(const ByteRanges& r) const {
     Vec in[kVecs] = {};
     for (std::size_t i = 0; i < r.count; ++i) {
-      const Vec first = Bound(r.first[i]);
-      const Vec span = Bound(r.span[i]);
-      for (std::size_t j = 0; j < kVecs; ++j) in[j] |= (Vec)((Vec)(v[j] - first) <= span);
+      const Vec shift = Bound(r.shift[i]);
+      const Signed above = (Signed)Bound(r.above[i]);
+      for (std::size_t j = 0; j < kVecs; ++j) in[j] |= (Vec)(above > (Signed)(v[j] + shift));
     }
     return BitsOf(in);
   }
@@ -69,10 +70,10 @@ struct Block {
     Vec in[kVecs] = {};
     for (std::size_t i = 0; i < rows.count; ++i) {
       const Vec lead = Bound(rows.lead[i]);
-      const Vec first = Bound(rows.first[i]);
-      const Vec span = Bound(rows.span[i]);
+      const Vec shift = Bound(rows.shift[i]);
+      const Signed above = (Signed)Bound(rows.above[i]);
       for (std::size_t j = 0; j < kVecs; ++j) {
-        in[j] |= (Vec)(v[j] == lead) & (Vec)((Vec)(next.v[j] - first) <= span);
+        in[j] |= (Vec)(v[j] == lead) & (Vec)(above > (Signed)(next.v[j] + shift));
       }
     }
     return BitsOf(in);
@@ -96,7 +97,7 @@ struct Block {
 
 // The block functions are built for AVX2 as well where the build holds the vector kernels, and
 // the processor's own is chosen when the library is loaded.
-#if QUOR_HAVE_AVX2
+#if QUOR_HAVE_X86_KERNELS
 #define QUOR_CASE_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define QUOR_CASE_CLONES
@@ -120,9 +121,9 @@ bool IsFormDigit(Byte b) { return b >= '0' && b <= '9'; }
 
 // Bit k: byte k is a letter that changes in the direction, as English has them.
 std::uint64_t Letters(const Block& block, Direction d) {
-  const Vec first = Splat(d == Direction::kUpper ? 'a' : 'A');
-  const Vec span = Splat('z' - 'a');
-  return block.Where([&](Vec v) { return (Vec)((Vec)(v - first) <= span); });
+  const Vec shift = Splat(static_cast<Byte>(0x80 - (d == Direction::kUpper ? 'a' : 'A')));
+  const Signed above = (Signed)Splat('z' - 'a' - 127);
+  return block.Where([&](Vec v) { return (Vec)(above > (Signed)(v + shift)); });
 }
 
 // The block's bytes with the 0x20 bit flipped in the bytes of flips (ASCII letters).
@@ -143,6 +144,13 @@ void CopyFlipping(const Block& block, const Byte* s, Byte* out, std::uint64_t fl
   }
 }
 
+// The vector form of [first, first + span] (see ByteRanges).
+void SetInterval(std::uint8_t (&shift)[ByteRanges::kLanes],
+                 std::uint8_t (&above)[ByteRanges::kLanes], unsigned first, unsigned span) {
+  std::memset(shift, static_cast<int>((0x80 - first) & 0xFF), ByteRanges::kLanes);
+  std::memset(above, static_cast<int>((span - 127) & 0xFF), ByteRanges::kLanes);
+}
+
 // The ranges of the bytes b with in[b]; false when there are more than ByteRanges::kMax.
 bool RangesOf(const std::array<bool, 256>& in, ByteRanges& out) {
   out = ByteRanges{};
@@ -154,8 +162,9 @@ bool RangesOf(const std::array<bool, 256>& in, ByteRanges& out) {
     unsigned last = b;
     while (last + 1 < 256 && in[last + 1]) ++last;
     if (out.count == ByteRanges::kMax) return false;
-    std::memset(out.first[out.count], static_cast<int>(b), ByteRanges::kLanes);
-    std::memset(out.span[out.count], static_cast<int>(last - b), ByteRanges::kLanes);
+    // Every byte value at once is no set the blocks need, nor one the test can hold.
+    if (last - b == 0xFF) return false;
+    SetInterval(out.shift[out.count], out.above[out.count], b, last - b);
     ++out.count;
     b = last + 1;
   }
@@ -192,8 +201,8 @@ bool SortWatched(BlockPlan& plan, const std::array<bool, 256>& watched, unsigned
       continue;
     }
     std::memset(rows.lead[rows.count], static_cast<int>(b), PairRows::kLanes);
-    std::memset(rows.first[rows.count], plan.secondFirst[b], PairRows::kLanes);
-    std::memset(rows.span[rows.count], plan.secondSpan[b], PairRows::kLanes);
+    SetInterval(rows.shift[rows.count], rows.above[rows.count], plan.secondFirst[b],
+                plan.secondSpan[b]);
     ++rows.count;
   }
   return RangesOf(wholly, plan.watched);

@@ -24,33 +24,35 @@ struct CaseMap;
 inline constexpr std::size_t kBlock = 64;
 inline constexpr std::size_t kBlockAfter = 3;
 
-// A set of byte values as a few ranges, which a vector tests with two operations each. Each
-// bound is repeated over a vector's 16 bytes, ready to load.
+// A set of byte values as a few ranges, which a vector tests with two operations each: a
+// byte b is in [first, first + span] (span below 255) when b + shift, shift being
+// 0x80 - first, is below above = span - 127, both taken as signed bytes. Each value is
+// repeated over a vector's 16 bytes, ready to load.
 struct ByteRanges {
   static constexpr std::size_t kMax = 8;
   static constexpr std::size_t kLanes = 16;
   std::size_t count = 0;
-  alignas(kLanes) std::uint8_t first[kMax][kLanes] = {};
-  alignas(kLanes) std::uint8_t span[kMax][kLanes] = {};  // last - first
+  alignas(kLanes) std::uint8_t shift[kMax][kLanes] = {};
+  alignas(kLanes) std::uint8_t above[kMax][kLanes] = {};
 };
 
-// Lead bytes each with an interval of second bytes, which a vector tests with six operations
-// each, bounds repeated as in ByteRanges.
+// Lead bytes each with an interval of second bytes, held as in ByteRanges, which a vector
+// tests with four operations each.
 struct PairRows {
   static constexpr std::size_t kMax = 8;
   static constexpr std::size_t kLanes = ByteRanges::kLanes;
   std::size_t count = 0;
   alignas(kLanes) std::uint8_t lead[kMax][kLanes] = {};
-  alignas(kLanes) std::uint8_t first[kMax][kLanes] = {};
-  alignas(kLanes) std::uint8_t span[kMax][kLanes] = {};
+  alignas(kLanes) std::uint8_t shift[kMax][kLanes] = {};
+  alignas(kLanes) std::uint8_t above[kMax][kLanes] = {};
 };
 
 // What the block loops need of a map; usable is false where they would not give the result of
 // the per-character loop, which then converts the whole text.
 struct BlockPlan {
   bool usable = false;
-  ByteRanges leads;    // double-byte: the bytes that start a character of two or more bytes
-  ByteRanges trails;   // double-byte: the second bytes of two-byte characters
+  ByteRanges leads;   // double-byte: the bytes that start a character of two or more bytes
+  ByteRanges trails;  // double-byte: the second bytes of two-byte characters
   // The characters that may change or that the block cannot judge: their leads, and for each
   // such lead the second bytes worth a look, from secondFirst[lead] to secondFirst[lead] +
   // secondSpan[lead] (a character outside them keeps its bytes). Blocks find them by the
