@@ -348,7 +348,7 @@ BlockPlan PlanBlocks(const CaseMap& map, const lxhnd* h, lxglo* g) {
 }
 
 QUOR_CASE_CLONES BlockResult ConvertDoubleByteBlock(const CaseMap& map, const Byte* s, Byte* out,
-                                                    const lxhnd* h) {
+                                                    const lxhnd* h, FormCache& cache) {
   const BlockPlan& plan = map.blocks;
   const Block here(s);
   const std::uint64_t leads = here.In(plan.leads);
@@ -403,18 +403,26 @@ QUOR_CASE_CLONES BlockResult ConvertDoubleByteBlock(const CaseMap& map, const By
   }
   for (std::uint64_t w = forms & Below(r.took); w; w &= w - 1) {
     const std::size_t k = Lowest(w);
-    const Entry e = LongEntry(map, s + k, 4, h);
-    if (e.len != 4) {
+    std::uint32_t form;
+    std::memcpy(&form, s + k, 4);
+    const std::size_t slot = (form * 0x9E3779B1u) >> 26;
+    if (cache.form[slot] != form) {
+      const Entry e = LongEntry(map, s + k, 4, h);
+      cache.form[slot] = form;
+      std::memcpy(&cache.bytes[slot], e.bytes, 4);
+      cache.length[slot] = e.len;
+    }
+    if (cache.length[slot] != 4) {
       r = {k, true};
       break;
     }
-    std::memcpy(out + k, e.bytes, 4);
+    std::memcpy(out + k, &cache.bytes[slot], 4);
   }
   return r;
 }
 
 QUOR_CASE_CLONES BlockResult ConvertUtf8Block(const CaseMap& map, const Byte* s, Byte* out,
-                                              const lxhnd*) {
+                                              const lxhnd*, FormCache&) {
   const Block here(s);
   const std::uint64_t flips = Letters(here, map.direction);
   const std::uint64_t high = here.Where([](Vec v) { return (Vec)(v >= Splat(0x80)); });

@@ -9,9 +9,11 @@
 // character at a time, so the result is the one the per-character loop gives.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include <quor/nls/nls.h>
 
@@ -69,6 +71,17 @@ struct BlockPlan {
 // The plan for map, whose tables are complete; h is the handle of its set.
 BlockPlan PlanBlocks(const CaseMap& map, const lxhnd* h, lxglo* g);
 
+// What the four-byte forms met last in one conversion become, so that the few a text repeats
+// (Hangul in GB18030, say) cost a look-up in the thread's cache (see LongEntry) once each.
+// Cleared before its first use: a conversion that takes no block never pays for it.
+struct FormCache {
+  static constexpr std::size_t kSlots = 64;
+  void Clear() { std::fill(std::begin(form), std::end(form), 0u); }
+  std::uint32_t form[kSlots];   // the form's bytes, first byte lowest; 0: none (no NUL in a form)
+  std::uint32_t bytes[kSlots];  // what it becomes, likewise
+  std::uint8_t length[kSlots];  // of what it becomes
+};
+
 struct BlockResult {
   std::size_t took;  // source bytes converted, as many written: at most kBlock + kBlockAfter
   bool stopped;      // the character at took must go the per-character way
@@ -78,8 +91,8 @@ struct BlockResult {
 // kBlock + kBlockAfter bytes readable) into out (room for as many), up to the first one the
 // block cannot convert in place.
 BlockResult ConvertDoubleByteBlock(const CaseMap& map, const unsigned char* s, unsigned char* out,
-                                   const lxhnd* h);
+                                   const lxhnd* h, FormCache& forms);
 BlockResult ConvertUtf8Block(const CaseMap& map, const unsigned char* s, unsigned char* out,
-                             const lxhnd* h);
+                             const lxhnd* h, FormCache& forms);
 
 }  // namespace nlscase

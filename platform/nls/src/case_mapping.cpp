@@ -224,13 +224,13 @@ bool StepMultiByte(const CaseMap& map, const Byte* s, std::size_t& i, std::size_
   return true;
 }
 
-using BlockStep = BlockResult (*)(const CaseMap&, const Byte*, Byte*, const lxhnd*);
+using BlockStep = BlockResult (*)(const CaseMap&, const Byte*, Byte*, const lxhnd*, FormCache&);
 using CharStep = bool (*)(const CaseMap&, const Byte*, std::size_t&, std::size_t, Out&,
                           const lxhnd*, lxglo*);
 
 // After a block stops, this many bytes go one character at a time before the next block is
 // tried: longer forms and malformed bytes seldom come alone.
-constexpr std::size_t kStepsAfterStop = 16;
+constexpr std::size_t kStepsAfterStop = 8;
 
 // Blocks while they and their output fit, characters one at a time where a block stops and at
 // the end. Returns the source bytes converted.
@@ -239,10 +239,16 @@ std::size_t ConvertByBlocks(const CaseMap& map, const Byte* s, std::size_t n, Ou
   constexpr std::size_t kReach = kBlock + kBlockAfter;
   std::size_t i = 0;
   std::size_t stepUntil = 0;
+  FormCache forms;
+  bool formsCleared = false;
   while (i < n) {
     if (map.blocks.usable && i >= stepUntil && n - i >= kReach &&
         static_cast<std::size_t>(out.end - out.p) >= kReach) {
-      const BlockResult r = block(map, s + i, out.p, h);
+      if (!formsCleared) {
+        forms.Clear();
+        formsCleared = true;
+      }
+      const BlockResult r = block(map, s + i, out.p, h, forms);
       i += r.took;
       out.p += r.took;
       if (!r.stopped && r.took > 0) continue;
@@ -269,8 +275,9 @@ constexpr std::size_t kLongSlots = 1024;
 
 Entry LongEntry(const CaseMap& map, const unsigned char* s, std::size_t len, const lxhnd* h) {
   thread_local LongSlot slots[kLongSlots];
+  // Byte by byte: a copy of a length known only now would be a call.
   std::uint32_t key = 0;
-  std::memcpy(&key, s, len);
+  for (std::size_t k = 0; k < len; ++k) key |= static_cast<std::uint32_t>(s[k]) << (8 * k);
   LongSlot& slot = slots[(key * 0x9E3779B1u) >> 22];
   if (slot.map != &map || slot.key != key || slot.len != len) {
     const std::string_view chars(reinterpret_cast<const char*>(s), len);
