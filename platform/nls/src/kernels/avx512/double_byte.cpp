@@ -5,7 +5,6 @@
 // values in mask registers, which shift and add slowly, and moves them back and forth.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "kernels/avx512/avx512.h"
 #include "kernels/generic/four_byte_forms.h"
@@ -50,19 +49,35 @@ class Classifier {
         trails_(cs.def->trails, cs.def->trailCount),
         digits_(kDigits, 1) {}
 
-  // As generic/classify_each.h has it.
+  // As generic/classify_each.h has them; the last bytes are read with masked loads, which
+  // touch nothing past them.
   template <bool kDigits>
   QUOR_TARGET std::size_t Classify(const unsigned char* q, std::size_t count,
                                    BlockMasks* masks) const {
     std::size_t whole = 0;
-    for (;; ++whole) {
-      const __m512i v = Load(q + 64 * whole);
-      masks[whole] = {leads_.In(v), trails_.In(v), kDigits ? digits_.In(v) : 0};
-      if (whole == count || _mm512_test_epi8_mask(v, v) != ~0ull) return whole;
+    while (!Take<kDigits>(Load(q + 64 * whole), whole, count, masks)) ++whole;
+    return whole;
+  }
+
+  template <bool kDigits>
+  QUOR_TARGET std::size_t ClassifyLast(const unsigned char* q, std::size_t bytes, std::size_t count,
+                                       BlockMasks* masks) const {
+    std::size_t whole = 0;
+    while (!Take<kDigits>(LoadFirst(q + 64 * whole, bytes > 64 * whole ? bytes - 64 * whole : 0),
+                          whole, count, masks)) {
+      ++whole;
     }
+    return whole;
   }
 
  private:
+  // Stores the masks of block `at`, v; returns whether it was the last one asked for.
+  template <bool kDigits>
+  QUOR_TARGET bool Take(__m512i v, std::size_t at, std::size_t count, BlockMasks* masks) const {
+    masks[at] = {leads_.In(v), trails_.In(v), kDigits ? digits_.In(v) : 0};
+    return at == count || _mm512_test_epi8_mask(v, v) != ~0ull;
+  }
+
   Ranges leads_, trails_, digits_;
 };
 
@@ -97,6 +112,13 @@ template <bool kDigits>
 QUOR_TARGET inline std::size_t Classify(const PairBlocks& blocks, const unsigned char* q,
                                         std::size_t count, BlockMasks* masks) {
   return blocks.classifier().Classify<kDigits>(q, count, masks);
+}
+
+template <bool kDigits>
+QUOR_TARGET inline std::size_t ClassifyLast(const PairBlocks& blocks, const unsigned char* q,
+                                            std::size_t bytes, std::size_t count,
+                                            BlockMasks* masks) {
+  return blocks.classifier().ClassifyLast<kDigits>(q, bytes, count, masks);
 }
 
 #include "kernels/generic/pair_count.h"
