@@ -101,9 +101,16 @@ std::size_t ConvertSingleByte(const CaseMap& map, const Byte* s, std::size_t n, 
   std::size_t i = 0;
   while (n - i >= 8 && out.end - out.p >= 8) {
     const std::uint64_t w = Load8(s + i);
-    if (map.plainAscii && !(w & kHighs)) {
-      const std::uint64_t c = AsciiCase(w, map.direction);
+    if (map.plainAscii) {
+      // The ASCII bytes change case together, the few others through the table.
+      const std::uint64_t highs = w & kHighs;
+      const std::uint64_t others = (highs >> 7) * 0xFF;
+      std::uint64_t c = AsciiCase(w & ~others, map.direction) | (w & others);
       std::memcpy(out.p, &c, 8);
+      for (std::uint64_t h = highs; h != 0; h &= h - 1) {
+        const int k = __builtin_ctzll(h) / 8;
+        out.p[k] = map.single[s[i + k]].bytes[0];
+      }
     } else {
       for (int k = 0; k < 8; ++k) out.p[k] = map.single[s[i + k]].bytes[0];
     }
