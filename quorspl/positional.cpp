@@ -3,6 +3,7 @@
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>
 #include <quor/text/nls_state.h>
+#include "delimiters.h"
 #include "splitter.h"
 
 namespace {
@@ -21,7 +22,9 @@ void CheckRange(int length, int& start, int& end) {
 
 int QuorSplitString::SplitString(const QuorString& text, const QuorString& delim, int* bounds,
                                  int capacity) {
-  return quorspl::Split(text, delim, bounds, capacity, nullptr);
+  if (!QuorNlsState::Ready()) return quorspl::Split(text, nullptr, bounds, capacity, nullptr);
+  const quorspl::DelimiterLookup delims(delim.GetString());
+  return quorspl::Split(text, &delims, bounds, capacity, nullptr);
 }
 
 QuorString QuorSplitString::GetSubString(const QuorString& text, int start, int end) {

@@ -20,11 +20,16 @@
 
 #include <atomic>
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include <quor/export.h>
 #include <quor/quorstring.h>
+
+namespace quorspl {
+class Delimiters;
+}  // namespace quorspl
 
 /// @brief A QuorString with words: runs of non-delimiter characters.
 ///
@@ -46,7 +51,7 @@ class QUOR_API QuorSplitString : public QuorString {
 
   /// Empties the text and forgets the split; the delimiters stay.
   void Clear();
-  /// Returns the delimiter string, owned by this object (valid until the delimiters change).
+  /// Returns the delimiter string, valid until this object's delimiters change.
   const QuorString& GetDelim() const;
   /// Makes `delim` the delimiter string (each of its characters a delimiter) when its bytes
   /// differ from the current ones, whatever the sort says of the two texts.
@@ -114,8 +119,14 @@ class QUOR_API QuorSplitString : public QuorString {
   void ForgetSplit();
   void ReleaseSplit();
 
+  void UseDelimiters(std::unique_ptr<quorspl::Delimiters> own);
+  void TakeText(const QuorString& text);
+
   mutable QuorString m_lastSplit;
-  QuorString m_delim;
+  // The delimiters with their lookup: the process's default ones, shared by every object that
+  // keeps them, or m_ownDelims.
+  const quorspl::Delimiters* m_delims;
+  std::unique_ptr<quorspl::Delimiters> m_ownDelims;
   mutable int* m_bounds = nullptr;
   mutable int m_capacity = 0;
   mutable int m_count = 0;
