@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
+#if QUOR_SIMD && defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -21,7 +21,7 @@ BlockMasks TableMasks(const std::array<bool, 256>& table, const unsigned char*,
   return masks;
 }
 
-#if defined(__SSE2__)
+#if QUOR_SIMD && defined(__SSE2__)
 // Sixteen bytes at a time, one compare for each of the N bytes.
 template <int N>
 BlockMasks VectorMasks(const std::array<bool, 256>&, const unsigned char* bytes,
@@ -56,7 +56,7 @@ DelimiterBytes::DelimiterBytes(const std::array<bool, 256>& table) : table_(tabl
     ++count;
   }
   masks_ = TableMasks;
-#if defined(__SSE2__)
+#if QUOR_SIMD && defined(__SSE2__)
   if (count >= 1 && count <= kVectorBytes) masks_ = kVectorMasks[count - 1];
 #endif
 }
