@@ -17,14 +17,14 @@ namespace {
 
 class BoundsWriter {
  public:
-  BoundsWriter(int* bounds, int capacity, std::vector<std::size_t>* byteBounds)
+  BoundsWriter(int* bounds, int capacity, std::vector<std::uint32_t>* byteBounds)
       : bounds_(bounds), capacity_(capacity), byteBounds_(byteBounds) {
     if (byteBounds_) byteBounds_->clear();
   }
   void Add(int position, std::size_t byteOffset) {
     if (written_ >= capacity_) return;
     bounds_[written_++] = position;
-    if (byteBounds_) byteBounds_->push_back(byteOffset);
+    if (byteBounds_) byteBounds_->push_back(static_cast<std::uint32_t>(byteOffset));
   }
   // Ends the entries with -1 -1 and returns the count up to and including the first -1.
   int Finish(std::size_t byteLength) {
@@ -37,7 +37,7 @@ class BoundsWriter {
  private:
   int* bounds_;
   int capacity_;
-  std::vector<std::size_t>* byteBounds_;
+  std::vector<std::uint32_t>* byteBounds_;
   int written_ = 0;
 };
 
@@ -106,7 +106,7 @@ void SplitChars(const char* text, std::size_t length, const DelimiterLookup& del
 }  // namespace
 
 int Split(const QuorString& text, const DelimiterLookup* delimiters, int* bounds, int capacity,
-          std::vector<std::size_t>* byteBounds) {
+          std::vector<std::uint32_t>* byteBounds) {
   const int length = text.GetLength();
   QUORSPL_CHECK(capacity >= length + 2);
   if (bounds == nullptr) capacity = 0;

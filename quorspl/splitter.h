@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <quor/drom/drom.h>
@@ -27,6 +28,6 @@ inline constexpr const char* kSourceFile = "quorspl";
 // written. byteBounds, when given, receives the byte offset of every entry written. Without
 // delimiters (null: the NLS state is not made) the text counts as empty.
 int Split(const QuorString& text, const DelimiterLookup* delimiters, int* bounds, int capacity,
-          std::vector<std::size_t>* byteBounds);
+          std::vector<std::uint32_t>* byteBounds);
 
 }  // namespace quorspl

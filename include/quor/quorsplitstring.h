@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -130,9 +131,10 @@ class QUOR_API QuorSplitString : public QuorString {
   mutable int* m_bounds = nullptr;
   mutable int m_capacity = 0;
   mutable int m_count = 0;
-  // Byte offset of every entry of m_bounds (the text's byte length for -1), so that a word
-  // is cut out without counting characters from the start of the text.
-  mutable std::vector<std::size_t> m_byteBounds;
+  // Byte offset of every entry of m_bounds (the text's byte length for -1; CString counts its
+  // bytes in int), so that a word is cut out without counting characters from the start of the
+  // text.
+  mutable std::vector<std::uint32_t> m_byteBounds;
   // The buffer of m_lastSplit, which keeps it alive, once the fields above hold its split;
   // null while they hold none. Published after the split is complete, so a reader that finds
   // its text's buffer here reads the split without the lock.
