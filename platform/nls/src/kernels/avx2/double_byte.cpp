@@ -73,6 +73,7 @@ class PairBlocks {
   Ranges leads_, trails_, digits_;
 };
 
+#include "kernels/generic/classify_each.h"
 #include "kernels/generic/pair_count.h"
 
 }  // namespace

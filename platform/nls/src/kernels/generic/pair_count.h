@@ -2,18 +2,19 @@
 // The double-byte count over blocks of 64 bytes (pair_runs.h), with GB18030's four-byte forms
 // (four_byte_forms.h) when asked, written once for every instruction set. It is included
 // inside an implementation's own namespace, which defines beforehand QUOR_TARGET (the
-// attribute that builds a function for the instruction set) and class PairBlocks, made from a
-// Charset, whose members answer for the 64 bytes at q:
-//   bool Plain(q): all are 01-7F;       bool Nul(q): one of them is 0;
-//   BlockMasks Masks(q): bit k of each mask says q[k] is a lead byte, a trail byte, a digit
-//     30-39 (digits only when the set has four-byte forms: `Masks<true>`).
+// attribute that builds a function for the instruction set), class PairBlocks, made from a
+// Charset, whose member bool Plain(q) says that the 64 bytes at q are all 01-7F, and
+//   std::size_t Classify<kDigits>(const PairBlocks&, q, count, BlockMasks* masks) and
+//   ClassifyLast<kDigits>(const PairBlocks&, q, bytes, count, masks): the masks of the blocks
+//     from q on, as generic/classify_each.h makes them (bit k of each mask says byte k is a
+//     lead byte, a trail byte, a digit 30-39; the digits only with kDigits, for the sets with
+//     four-byte forms).
 // A block's decisions also look at the first bytes of the next block (a pair's trail byte,
 // the rest of a form). Each block's masks are found once and shifted into place for the block
 // before it, so a byte is classified once however many of its neighbours ask about it.
-// The count takes whole blocks while the next is readable too, then the last bytes through a
-// copy padded with blanks (which neither lead, trail nor count as digits), so a short text is
-// counted by the same vectors. The includer has included <cstring>, pair_runs.h and
-// four_byte_forms.h.
+// The count takes whole blocks while the next is readable too, then the last bytes as if blanks
+// followed them (blanks neither lead, trail nor count as digits), so a short text is counted by
+// the same vectors. The includer has included pair_runs.h and four_byte_forms.h.
 
 // The masks of a block, and of the next one, seen from byte `by` of the block.
 QUOR_TARGET inline std::uint64_t From(std::uint64_t here, std::uint64_t next, unsigned by) {
@@ -38,15 +39,16 @@ QUOR_TARGET inline void TakeBlock(PairRuns& runs, FourByteForms& forms, const Bl
   }
 }
 
+constexpr std::size_t kBatch = 16;
+
 // Counts the whole blocks of the n bytes at p whose next block is readable as well, from
 // `off` on; returns false when it stopped before a block holding a NUL. Blocks are classified
 // a batch at a time and then counted from their masks, so that the vector work and the bit
 // work each run in a loop of their own, with the registers to themselves.
 template <bool kFourByte>
 QUOR_TARGET inline bool TakeBlocks(const PairBlocks& blocks, PairRuns& runs, FourByteForms& forms,
-                                   const unsigned char* p, std::size_t n, std::size_t& off) {
-  constexpr std::size_t kBatch = 16;
-  BlockMasks masks[kBatch + 1];
+                                   const unsigned char* p, std::size_t n, std::size_t& off,
+                                   BlockMasks* masks) {
   while (n - off >= 128) {
     const unsigned char* q = p + off;
     if (blocks.Plain(q)) {
@@ -57,13 +59,7 @@ QUOR_TARGET inline bool TakeBlocks(const PairBlocks& blocks, PairRuns& runs, Fou
       continue;
     }
     const std::size_t count = std::min<std::size_t>(kBatch, (n - off) / 64 - 1);
-    std::size_t whole = 0;  // the blocks before the first that holds a NUL
-    for (; whole < count && !blocks.Nul(q + 64 * whole); ++whole) {
-      masks[whole] = blocks.template Masks<kFourByte>(q + 64 * whole);
-    }
-    // The block after them, for the bytes they look at past their end (a NUL neither leads,
-    // trails nor is a digit).
-    masks[whole] = blocks.template Masks<kFourByte>(q + 64 * whole);
+    const std::size_t whole = Classify<kFourByte>(blocks, q, count, masks);
     for (std::size_t k = 0; k < whole; ++k) {
       TakeBlock<kFourByte>(runs, forms, masks[k], masks[k + 1], off + 64 * k, 64);
     }
@@ -80,19 +76,16 @@ QUOR_TARGET Counted CountPairs(const Charset& cs, const unsigned char* p, std::s
   const PairBlocks blocks(cs);
   PairRuns runs;
   FourByteForms forms;
+  BlockMasks masks[kBatch + 1];
   std::size_t off = 0;
-  if (TakeBlocks<kFourByte>(blocks, runs, forms, p, n, off) && n - off > kAfter) {
+  if (TakeBlocks<kFourByte>(blocks, runs, forms, p, n, off, masks) && n - off > kAfter) {
     // Fewer than 128 bytes are left: the last of them but kAfter, whose characters are known
-    // in full, from a copy with a blank block after it.
-    unsigned char copy[192];
-    std::memset(copy, ' ', sizeof copy);
-    std::memcpy(copy, p + off, n - off);
-    for (std::size_t at = 0; off + kAfter < n; at += 64) {
-      const unsigned char* q = copy + at;
-      if (blocks.Nul(q)) break;
+    // in full.
+    const std::size_t whole =
+        ClassifyLast<kFourByte>(blocks, p + off, n - off, (n - off - kAfter + 63) / 64, masks);
+    for (std::size_t k = 0; k < whole; ++k) {
       const unsigned m = static_cast<unsigned>(std::min<std::size_t>(64, n - off - kAfter));
-      TakeBlock<kFourByte>(runs, forms, blocks.template Masks<kFourByte>(q),
-                           blocks.template Masks<kFourByte>(q + 64), off, m);
+      TakeBlock<kFourByte>(runs, forms, masks[k], masks[k + 1], off, m);
       off += m;
     }
   }

@@ -29,9 +29,22 @@ class PairRuns {
   std::uint64_t Take(std::uint64_t pairs, unsigned m) {
     const std::uint64_t counted = m == 64 ? ~0ull : (1ull << m) - 1;
     pairs &= counted;
-    std::uint64_t continues = Continues(pairs & ~carry_) | carry_;
+    // The block is read both ways, as if its first byte started a character and as if it
+    // continued the pair before the block, and the carry from the block before only chooses
+    // between them: one block waits on the next by a single choice, and no branch guesses.
+    // The two differ only over the first run, if it holds byte 0, and one past its end: the
+    // pairs start at odd bytes there rather than at even ones.
+    const std::uint64_t fromStart = Continues(pairs);
+    const std::uint64_t firstRun = pairs & ~(pairs + 1);
+    const std::uint64_t fromSecond = (fromStart ^ (firstRun | firstRun << 1)) | 1;
     // Byte m continues the pair at m - 1 when that pair starts a character.
-    carry_ = (pairs >> (m - 1)) & ~(continues >> (m - 1)) & 1;
+    const std::uint64_t last = pairs >> (m - 1);
+    const std::uint64_t carryFromStart = last & ~(fromStart >> (m - 1)) & 1;
+    const std::uint64_t carryFromSecond = last & ~(fromSecond >> (m - 1)) & 1;
+    // Chosen by masks, as a compiler may turn a conditional into a branch.
+    const std::uint64_t second = 0 - carry_;
+    std::uint64_t continues = fromStart ^ ((fromStart ^ fromSecond) & second);
+    carry_ = carryFromStart ^ ((carryFromStart ^ carryFromSecond) & second);
     continues &= counted;
     chars_ += m - static_cast<std::size_t>(__builtin_popcountll(continues));
     return continues;

@@ -41,6 +41,7 @@ class PairBlocks {
   const Charset& cs_;
 };
 
+#include "kernels/generic/classify_each.h"
 #include "kernels/generic/pair_count.h"
 
 }  // namespace
