@@ -158,7 +158,7 @@ QuorString QuorSplitString::GetSubString(int nPos) const {
   const std::size_t begin = m_byteBounds[nPos];
   const std::size_t end = m_byteBounds[nPos + 1];
   if (end <= begin) return QuorString();
-  return QuorString(GetString() + begin, static_cast<int>(end - begin));
+  return QuorString(Text().GetString() + begin, static_cast<int>(end - begin));
 }
 
 void QuorSplitString::SetSubString(int nPos, const QuorString& s) {
