@@ -49,33 +49,43 @@ class Classifier {
         trails_(cs.def->trails, cs.def->trailCount),
         digits_(kDigits, 1) {}
 
-  // As generic/classify_each.h has them; the last bytes are read with masked loads, which
-  // touch nothing past them.
+  // As generic/classify_each.h has them: a block's lead bytes against the classes of the 64
+  // bytes one on; the bytes at the end, and the byte after the last block, are read with
+  // masked loads, which touch nothing past them.
   template <bool kDigits>
   QUOR_TARGET std::size_t Classify(const unsigned char* q, std::size_t count,
                                    BlockMasks* masks) const {
-    std::size_t whole = 0;
-    while (!Take<kDigits>(Load(q + 64 * whole), whole, count, masks)) ++whole;
-    return whole;
+    for (std::size_t at = 0;; ++at) {
+      const unsigned char* block = q + 64 * at;
+      const __m512i v = Load(block);
+      const bool last = at == count || _mm512_test_epi8_mask(v, v) != ~0ull;
+      masks[at] = Joined<kDigits>(v, last ? LoadFirst(block + 1, 63) : Load(block + 1));
+      if (last) return at;
+    }
   }
 
   template <bool kDigits>
   QUOR_TARGET std::size_t ClassifyLast(const unsigned char* q, std::size_t bytes, std::size_t count,
                                        BlockMasks* masks) const {
-    std::size_t whole = 0;
-    while (!Take<kDigits>(LoadFirst(q + 64 * whole, bytes > 64 * whole ? bytes - 64 * whole : 0),
-                          whole, count, masks)) {
-      ++whole;
+    for (std::size_t at = 0;; ++at) {
+      const __m512i v = Part(q, 64 * at, bytes);
+      const bool last = at == count || _mm512_test_epi8_mask(v, v) != ~0ull;
+      masks[at] = Joined<kDigits>(v, Part(q, 64 * at + 1, bytes));
+      if (last) return at;
     }
-    return whole;
   }
 
  private:
-  // Stores the masks of block `at`, v; returns whether it was the last one asked for.
+  // The 64 bytes from byte `from` of the `bytes` at q, blanks past them.
+  QUOR_TARGET static __m512i Part(const unsigned char* q, std::size_t from, std::size_t bytes) {
+    return from < bytes ? LoadFirst(q + from, bytes - from) : _mm512_set1_epi8(' ');
+  }
+
+  // The masks of the block v, `after` being the 64 bytes one on.
   template <bool kDigits>
-  QUOR_TARGET bool Take(__m512i v, std::size_t at, std::size_t count, BlockMasks* masks) const {
-    masks[at] = {leads_.In(v), trails_.In(v), kDigits ? digits_.In(v) : 0};
-    return at == count || _mm512_test_epi8_mask(v, v) != ~0ull;
+  QUOR_TARGET BlockMasks Joined(__m512i v, __m512i after) const {
+    const std::uint64_t leads = leads_.In(v);
+    return {leads & trails_.In(after), kDigits ? leads & digits_.In(after) : 0};
   }
 
   Ranges leads_, trails_, digits_;

@@ -6,12 +6,11 @@
 // Charset, whose member bool Plain(q) says that the 64 bytes at q are all 01-7F, and
 //   std::size_t Classify<kDigits>(const PairBlocks&, q, count, BlockMasks* masks) and
 //   ClassifyLast<kDigits>(const PairBlocks&, q, bytes, count, masks): the masks of the blocks
-//     from q on, as generic/classify_each.h makes them (bit k of each mask says byte k is a
-//     lead byte, a trail byte, a digit 30-39; the digits only with kDigits, for the sets with
-//     four-byte forms).
+//     from q on, as generic/classify_each.h makes them (the lead bytes before a digit only
+//     with kDigits, for the sets with four-byte forms).
 // A block's decisions also look at the first bytes of the next block (a pair's trail byte,
-// the rest of a form). Each block's masks are found once and shifted into place for the block
-// before it, so a byte is classified once however many of its neighbours ask about it.
+// the rest of a form): each block is classified once, the masks telling what stands after a
+// lead byte, and a form's second half is found in the masks two bytes on.
 // The count takes whole blocks while the next is readable too, then the last bytes as if blanks
 // followed them (blanks neither lead, trail nor count as digits), so a short text is counted by
 // the same vectors. The includer has included pair_runs.h and four_byte_forms.h.
@@ -26,10 +25,10 @@ QUOR_TARGET inline std::uint64_t From(std::uint64_t here, std::uint64_t next, un
 template <bool kFourByte>
 QUOR_TARGET inline void TakeBlock(PairRuns& runs, FourByteForms& forms, const BlockMasks& here,
                                   const BlockMasks& next, std::size_t offset, unsigned m) {
-  const std::uint64_t continues = runs.Take(here.leads & From(here.trails, next.trails, 1), m);
+  const std::uint64_t continues = runs.Take(here.pairs, m);
   if constexpr (kFourByte) {
-    std::uint64_t found = here.leads & From(here.digits, next.digits, 1) &
-                          From(here.leads, next.leads, 2) & From(here.digits, next.digits, 3);
+    // A form: a lead byte before a digit, twice over.
+    std::uint64_t found = here.leadDigits & From(here.leadDigits, next.leadDigits, 2);
     if (m < 64) found &= (1ull << m) - 1;
     if (found != 0) {
       forms.Take(found, continues, offset, m);
