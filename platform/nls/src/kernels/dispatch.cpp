@@ -8,17 +8,19 @@
 namespace quornls {
 namespace {
 
+#if QUOR_HAVE_X86_KERNELS
 // Whether QUOR_KERNELS leaves `name` to be chosen: unset, or naming it or a wider set.
 bool Allowed(const char* name) {
   static constexpr const char* kNarrowToWide[] = {"scalar", "avx2", "avx512"};
   const char* asked = std::getenv("QUOR_KERNELS");
   if (asked == nullptr || *asked == '\0') return true;
   for (const char* set : kNarrowToWide) {
-    if (std::strcmp(set, asked) == 0) return true;
-    if (std::strcmp(set, name) == 0) return false;
+    if (std::strcmp(set, name) == 0) return true;
+    if (std::strcmp(set, asked) == 0) return false;
   }
   return true;
 }
+#endif
 
 const BlockKernels& Choose() {
 #if QUOR_HAVE_X86_KERNELS
