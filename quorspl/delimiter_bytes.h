@@ -64,9 +64,10 @@ class DelimiterHits {
   // Whether every byte from `from` up to `to` (at most the length) is below 0x80.
   bool Ascii(std::size_t from, std::size_t to) const {
     for (std::size_t block = from & ~std::size_t{63}; block < to; block += 64) {
-      const std::uint64_t high = block == block_           ? masks_.high
-                                 : block == previousBlock_ ? previousHigh_
-                                                           : bytes_.MasksUpTo(text_ + block, text_ + length_).high;
+      const std::uint64_t high = block == block_ ? masks_.high
+                                 : block == previousBlock_
+                                     ? previousHigh_
+                                     : bytes_.MasksUpTo(text_ + block, text_ + length_).high;
       std::uint64_t range = ~std::uint64_t{0};
       if (from > block) range <<= from - block;
       if (to - block < 64) range &= (std::uint64_t{1} << (to - block)) - 1;

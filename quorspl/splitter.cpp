@@ -10,8 +10,6 @@
 #include <quor/text/nls_state.h>
 #include "delimiters.h"
 
-
-
 namespace quorspl {
 namespace {
 
