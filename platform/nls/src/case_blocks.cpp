@@ -96,13 +96,11 @@ struct Block {
   }
 };
 
-// The block functions are built for AVX2 as well where the build holds the vector kernels, and
-// the processor's own is chosen when the library is loaded.
-#if QUOR_HAVE_X86_KERNELS
-#define QUOR_CASE_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define QUOR_CASE_CLONES
-#endif
+// The block functions are written once and built for AVX2 as well where the build holds the
+// vector kernels (BlockConverter, at the end, chooses). Not by target_clones: the resolver it
+// runs when the library is loaded comes before a sanitizer's runtime is ready, and crashed
+// under ThreadSanitizer.
+#define QUOR_CASE_BODY inline __attribute__((always_inline))
 
 // The bits below k (all of them from 64 on).
 std::uint64_t Below(std::size_t k) { return k >= 64 ? ~0ull : (1ull << k) - 1; }
@@ -345,8 +343,10 @@ BlockPlan PlanBlocks(const CaseMap& map, const lxhnd* h, lxglo* g) {
   return BlockPlan{};
 }
 
-QUOR_CASE_CLONES BlockResult ConvertDoubleByteBlock(const CaseMap& map, const Byte* s, Byte* out,
-                                                    const lxhnd* h, FormCache& cache) {
+namespace {
+
+QUOR_CASE_BODY BlockResult DoubleByteBlock(const CaseMap& map, const Byte* s, Byte* out,
+                                           const lxhnd* h, FormCache& cache) {
   const BlockPlan& plan = map.blocks;
   const Block here(s);
   const std::uint64_t leads = here.In(plan.leads);
@@ -413,8 +413,8 @@ QUOR_CASE_CLONES BlockResult ConvertDoubleByteBlock(const CaseMap& map, const By
   return r;
 }
 
-QUOR_CASE_CLONES BlockResult ConvertUtf8Block(const CaseMap& map, const Byte* s, Byte* out,
-                                              const lxhnd*, FormCache&) {
+QUOR_CASE_BODY BlockResult Utf8Block(const CaseMap& map, const Byte* s, Byte* out, const lxhnd*,
+                                     FormCache&) {
   const Block here(s);
   const std::uint64_t flips = Letters(here, map.direction);
   const std::uint64_t high = here.Where([](Vec v) { return (Vec)(v >= Splat(0x80)); });
@@ -468,6 +468,52 @@ QUOR_CASE_CLONES BlockResult ConvertUtf8Block(const CaseMap& map, const Byte* s,
     U8_APPEND_UNSAFE(out, at, m);
   }
   return r;
+}
+
+// Each body built for AVX2 and without it.
+#if QUOR_HAVE_X86_KERNELS
+__attribute__((target("avx2"))) BlockResult DoubleByteBlockAvx2(const CaseMap& map, const Byte* s,
+                                                                Byte* out, const lxhnd* h,
+                                                                FormCache& cache) {
+  return DoubleByteBlock(map, s, out, h, cache);
+}
+
+__attribute__((target("avx2"))) BlockResult Utf8BlockAvx2(const CaseMap& map, const Byte* s,
+                                                          Byte* out, const lxhnd* h,
+                                                          FormCache& cache) {
+  return Utf8Block(map, s, out, h, cache);
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+BlockResult DoubleByteBlockPortable(const CaseMap& map, const Byte* s, Byte* out, const lxhnd* h,
+                                    FormCache& cache) {
+  return DoubleByteBlock(map, s, out, h, cache);
+}
+
+BlockResult Utf8BlockPortable(const CaseMap& map, const Byte* s, Byte* out, const lxhnd* h,
+                              FormCache& cache) {
+  return Utf8Block(map, s, out, h, cache);
+}
+
+}  // namespace
+
+BlockConverter DoubleByteBlockConverter() {
+#if QUOR_HAVE_X86_KERNELS
+  if (HasAvx2()) return DoubleByteBlockAvx2;
+#endif
+  return DoubleByteBlockPortable;
+}
+
+BlockConverter Utf8BlockConverter() {
+#if QUOR_HAVE_X86_KERNELS
+  if (HasAvx2()) return Utf8BlockAvx2;
+#endif
+  return Utf8BlockPortable;
 }
 
 }  // namespace nlscase

@@ -87,12 +87,15 @@ struct BlockResult {
   bool stopped;      // the character at took must go the per-character way
 };
 
-// Convert the characters that start in the block at s (a character boundary, with
+// Converts the characters that start in the block at s (a character boundary, with
 // kBlock + kBlockAfter bytes readable) into out (room for as many), up to the first one the
 // block cannot convert in place.
-BlockResult ConvertDoubleByteBlock(const CaseMap& map, const unsigned char* s, unsigned char* out,
-                                   const lxhnd* h, FormCache& forms);
-BlockResult ConvertUtf8Block(const CaseMap& map, const unsigned char* s, unsigned char* out,
-                             const lxhnd* h, FormCache& forms);
+using BlockConverter = BlockResult (*)(const CaseMap& map, const unsigned char* s,
+                                       unsigned char* out, const lxhnd* h, FormCache& forms);
+
+// The block conversions of the double-byte sets (GB18030 included) and of UTF-8, as built for
+// the widest instruction set that this processor runs.
+BlockConverter DoubleByteBlockConverter();
+BlockConverter Utf8BlockConverter();
 
 }  // namespace nlscase

@@ -314,10 +314,11 @@ std::size_t Convert(const CaseMap& map, char* dst, std::size_t dstCap, const cha
         done = ConvertSingleByte(map, s, srcLen, out);
         break;
       case Layout::kUtf8:
-        done = ConvertByBlocks(map, s, srcLen, out, ConvertUtf8Block, StepUtf8, h, g);
+        done = ConvertByBlocks(map, s, srcLen, out, Utf8BlockConverter(), StepUtf8, h, g);
         break;
       case Layout::kMultiByte:
-        done = ConvertByBlocks(map, s, srcLen, out, ConvertDoubleByteBlock, StepMultiByte, h, g);
+        done =
+            ConvertByBlocks(map, s, srcLen, out, DoubleByteBlockConverter(), StepMultiByte, h, g);
         break;
     }
     if (taken != nullptr) *taken = done;
