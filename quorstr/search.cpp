@@ -14,19 +14,19 @@
 
 namespace {
 
-// The occurrences of a needle in a text, in order. memmem offers each byte-wise occurrence;
-// in a multi-byte set a walk over the text's characters, which only ever moves forward, keeps
-// those that start and end on character boundaries. After an occurrence the search goes on
-// one character further, so overlapping occurrences count. The text is walked once, and
-// each occurrence costs one comparison of the needle's length.
+// The occurrences of a needle in a text, in order. memchr or memmem offers each byte-wise
+// occurrence; in a multi-byte set a walk over the text's characters, which only ever moves
+// forward, keeps those that start and end on character boundaries. After an occurrence the
+// search goes on one character further, so overlapping occurrences count. The text is walked
+// once, and each occurrence costs one comparison of the needle's length.
 class Occurrences {
  public:
-  // `marks`, when the text keeps them, are the byte offsets of every kMarkStride-th character
-  // (see CString::GetMarks): the walk to an occurrence then starts from the last one before
-  // it, so a measured text is searched at the speed of memmem.
-  Occurrences(const char* text, std::string_view needle, const std::uint32_t* marks)
+  // `marks`, when the text keeps them, give the text's end without a strlen and the byte
+  // offsets of every kMarkStride-th character: the walk to an occurrence then starts from the
+  // last one before it, so a measured text is searched at the speed of memmem.
+  Occurrences(const char* text, std::string_view needle, QuorMarks marks)
       : text_(text),
-        end_(text + std::strlen(text)),
+        end_(text + (marks ? marks.End() : std::strlen(text))),
         needle_(needle),
         from_(text),
         walk_(text),
@@ -37,14 +37,17 @@ class Occurrences {
     const std::size_t m = needle_.size();
     while (static_cast<std::size_t>(end_ - from_) >= m) {
       // Each call is handed a window, not the rest of the text: the sanitizers check the
-      // whole range a call is handed, which would make checked builds quadratic.
-      const std::size_t window = std::min<std::size_t>(end_ - from_, std::max(kWindow, 2 * m));
-      const char* hit = static_cast<const char*>(memmem(from_, window, needle_.data(), m));
+      // whole range a call is handed, which would make checked builds quadratic. The window
+      // doubles while nothing is found, so its calls cost nothing beside the scan.
+      const std::size_t window = std::min<std::size_t>(end_ - from_, std::max(window_, 2 * m));
+      const char* hit = Search(window);
       if (hit == nullptr) {
         if (from_ + window == end_) break;
         from_ += window - m + 1;
+        window_ = std::min(2 * window_, kMaxWindow);
         continue;
       }
+      window_ = kWindow;
       const std::size_t q = hit - text_;
       if (singleByte_) {
         position_ = q;
@@ -71,15 +74,17 @@ class Occurrences {
   int Position() const { return static_cast<int>(position_); }
 
  private:
+  const char* Search(std::size_t window) const {
+    if (needle_.size() == 1)
+      return static_cast<const char*>(std::memchr(from_, needle_[0], window));
+    return static_cast<const char*>(memmem(from_, window, needle_.data(), needle_.size()));
+  }
+
   // Jumps the walk to the last mark at or before byte offset q, when that is ahead of it.
   void ResumeNear(std::size_t q) {
-    if (marks_ == nullptr) return;
-    const std::uint32_t* first = marks_ + 1;
-    const std::uint32_t* last = first + marks_[0];
-    const std::uint32_t* after = std::upper_bound(first, last, q);
-    if (after == first) return;
-    const std::size_t index = static_cast<std::size_t>(after - first) * kMarkStride;
-    if (index > walk_.Index()) walk_.Resume(index, *(after - 1));
+    if (!marks_) return;
+    const std::size_t j = marks_.LastAtOrBefore(q);
+    if (j * kMarkStride > walk_.Index()) walk_.Resume(j * kMarkStride, marks_.Offset(j));
   }
 
   bool EndsOnBoundary(std::size_t end) const {
@@ -89,6 +94,7 @@ class Occurrences {
   }
 
   static constexpr std::size_t kWindow = 4096;
+  static constexpr std::size_t kMaxWindow = std::size_t{1} << 20;
 
   const bool singleByte_ = QuorNlsState::Get().SingleByte();
   const char* text_;
@@ -96,25 +102,21 @@ class Occurrences {
   std::string_view needle_;
   const char* from_;
   QuorCharWalk walk_;
-  const std::uint32_t* marks_;
+  QuorMarks marks_;
+  std::size_t window_ = kWindow;
   std::size_t position_ = 0;
 };
-
-// The marks the text keeps of its positions, if any (none are made here).
-const std::uint32_t* KeptMarks(const CString& text) {
-  return static_cast<const std::uint32_t*>(text.GetMarks());
-}
 
 // An empty needle is not looked for: it is found nowhere.
 int FindFirst(const CString& text, std::string_view needle) {
   if (needle.empty()) return -1;
-  Occurrences found(text, needle, KeptMarks(text));
+  Occurrences found(text, needle, QuorMarks::Kept(text));
   return found.Next() ? found.Position() : -1;
 }
 
 int FindLast(const CString& text, std::string_view needle) {
   if (needle.empty()) return -1;
-  Occurrences found(text, needle, KeptMarks(text));
+  Occurrences found(text, needle, QuorMarks::Kept(text));
   int last = -1;
   while (found.Next()) last = found.Position();
   return last;

@@ -184,3 +184,43 @@ TEST(KeptPositions, SearchesFromTheMarksFindWhatAFreshTextFinds) {
     }
   }
 }
+
+// The search goes along a long text in windows that grow while nothing is found: an
+// occurrence is found wherever it stands against their edges, in a fresh text and in one that
+// keeps marks (whose end then stands for the text's first NUL).
+TEST(KeptPositions, AnOccurrenceIsFoundWhereverItStandsAlongALongText) {
+  const std::string unit = Text(QuorString(LongText().c_str()).Left(1000));
+  const int unitChars = QuorString(unit.c_str()).GetLength();
+  const std::string needle = "#quor#";
+  for (const std::size_t edge : {4096u, 12288u, 28672u}) {
+    for (std::size_t at = edge - 16; at <= edge + 16; ++at) {
+      SCOPED_TRACE("needle at byte " + std::to_string(at));
+      std::string text;
+      int chars = 0;
+      while (text.size() + unit.size() <= at) {
+        text += unit;
+        chars += unitChars;
+      }
+      chars += static_cast<int>(at - text.size());
+      text.append(at - text.size(), 'a');
+      text += needle + unit;
+      const QuorString fresh(text.c_str());
+      QuorString marked(text.c_str());
+      (void)marked.GetAt(marked.GetLength() - 1);
+      EXPECT_EQ(fresh.Find(needle.c_str()), chars);
+      EXPECT_EQ(marked.Find(needle.c_str()), chars);
+      EXPECT_EQ(marked.Find('#'), chars);
+      EXPECT_EQ(marked.ReverseFind('#'), chars + 5);
+    }
+  }
+}
+
+// A text cut by a NUL in its stored bytes ends there: a marked one is not searched past it.
+TEST(KeptPositions, AMarkedTextCutByANulIsSearchedUpToIt) {
+  QuorString s((LongText() + "#tail").c_str());
+  static_cast<CString&>(s).SetAt(1500, '\0');
+  (void)s.GetAt(s.GetLength() - 1);
+  EXPECT_EQ(s.Find('#'), -1);
+  EXPECT_EQ(s.Find("#tail"), -1);
+  EXPECT_EQ(s.ReverseFind("tail"), -1);
+}
