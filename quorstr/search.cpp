@@ -21,16 +21,18 @@ namespace {
 // once, and each occurrence costs one comparison of the needle's length.
 class Occurrences {
  public:
-  // `marks`, when the text keeps them, give the text's end without a strlen and the byte
+  // The marks, when the text keeps them, give the text's end without a strlen and the byte
   // offsets of every kMarkStride-th character: the walk to an occurrence then starts from the
-  // last one before it, so a measured text is searched at the speed of memmem.
-  Occurrences(const char* text, std::string_view needle, QuorMarks marks)
-      : text_(text),
-        end_(text + (marks ? marks.End() : std::strlen(text))),
-        needle_(needle),
-        from_(text),
-        walk_(text),
-        marks_(marks) {}
+  // last one before it, so a measured text is searched at the speed of memmem. Without them
+  // the search runs to the stored length, and only the bytes up to an occurrence are looked
+  // over for a NUL that ends the text before it.
+  Occurrences(const CString& text, std::string_view needle)
+      : text_(text), needle_(needle), from_(text_), walk_(text_), marks_(QuorMarks::Kept(text)) {
+    const std::size_t stored = static_cast<std::size_t>(text.GetLength());
+    // Bytes written through GetBuffer may reach past the stored length, and then its NUL.
+    end_ = text_ + (marks_ ? marks_.End() : text_[stored] == '\0' ? stored : std::strlen(text_));
+    clean_ = marks_ ? end_ : text_;
+  }
 
   // Moves to the next occurrence; false when there is none left.
   bool Next() {
@@ -48,6 +50,7 @@ class Occurrences {
         continue;
       }
       window_ = kWindow;
+      if (EndsBefore(hit + m)) break;
       const std::size_t q = hit - text_;
       if (singleByte_) {
         position_ = q;
@@ -80,6 +83,17 @@ class Occurrences {
     return static_cast<const char*>(memmem(from_, window, needle_.data(), needle_.size()));
   }
 
+  // Whether a NUL before `to` ends the text there; the bytes looked over are not again.
+  bool EndsBefore(const char* to) {
+    if (to <= clean_) return false;
+    if (const void* nul = std::memchr(clean_, '\0', to - clean_)) {
+      end_ = static_cast<const char*>(nul);
+      return true;
+    }
+    clean_ = to;
+    return false;
+  }
+
   // Jumps the walk to the last mark at or before byte offset q, when that is ahead of it.
   void ResumeNear(std::size_t q) {
     if (!marks_) return;
@@ -98,11 +112,12 @@ class Occurrences {
 
   const bool singleByte_ = QuorNlsState::Get().SingleByte();
   const char* text_;
-  const char* end_;
   std::string_view needle_;
   const char* from_;
   QuorCharWalk walk_;
   QuorMarks marks_;
+  const char* end_;
+  const char* clean_;  // no NUL before it
   std::size_t window_ = kWindow;
   std::size_t position_ = 0;
 };
@@ -110,13 +125,13 @@ class Occurrences {
 // An empty needle is not looked for: it is found nowhere.
 int FindFirst(const CString& text, std::string_view needle) {
   if (needle.empty()) return -1;
-  Occurrences found(text, needle, QuorMarks::Kept(text));
+  Occurrences found(text, needle);
   return found.Next() ? found.Position() : -1;
 }
 
 int FindLast(const CString& text, std::string_view needle) {
   if (needle.empty()) return -1;
-  Occurrences found(text, needle, QuorMarks::Kept(text));
+  Occurrences found(text, needle);
   int last = -1;
   while (found.Next()) last = found.Position();
   return last;

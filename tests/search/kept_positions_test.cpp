@@ -215,12 +215,19 @@ TEST(KeptPositions, AnOccurrenceIsFoundWhereverItStandsAlongALongText) {
   }
 }
 
-// A text cut by a NUL in its stored bytes ends there: a marked one is not searched past it.
-TEST(KeptPositions, AMarkedTextCutByANulIsSearchedUpToIt) {
-  QuorString s((LongText() + "#tail").c_str());
-  static_cast<CString&>(s).SetAt(1500, '\0');
-  (void)s.GetAt(s.GetLength() - 1);
-  EXPECT_EQ(s.Find('#'), -1);
-  EXPECT_EQ(s.Find("#tail"), -1);
-  EXPECT_EQ(s.ReverseFind("tail"), -1);
+// A text cut by a NUL in its stored bytes ends there: neither a fresh one nor one that keeps
+// marks is searched past it, and what stands before it is found.
+TEST(KeptPositions, ATextCutByANulIsSearchedUpToIt) {
+  const std::string text = LongText();
+  for (const bool marked : {false, true}) {
+    SCOPED_TRACE(marked ? "marked" : "fresh");
+    QuorString s((text + "#tail").c_str());
+    static_cast<CString&>(s).SetAt(1500, '\0');
+    const QuorString before(text.substr(0, 1500).c_str());
+    if (marked) (void)s.GetAt(s.GetLength() - 1);
+    EXPECT_EQ(s.Find('#'), -1);
+    EXPECT_EQ(s.Find("#tail"), -1);
+    EXPECT_EQ(s.ReverseFind("tail"), -1);
+    EXPECT_EQ(s.ReverseFind(" "), before.ReverseFind(" "));
+  }
 }
