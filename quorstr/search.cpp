@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include <quor/quorstring.h>
@@ -27,7 +28,7 @@ class Occurrences {
   // the search runs to the stored length, and only the bytes up to an occurrence are looked
   // over for a NUL that ends the text before it.
   Occurrences(const CString& text, std::string_view needle)
-      : text_(text), needle_(needle), from_(text_), walk_(text_), marks_(QuorMarks::Kept(text)) {
+      : text_(text), needle_(needle), from_(text_), marks_(QuorMarks::Kept(text)) {
     const std::size_t stored = static_cast<std::size_t>(text.GetLength());
     // Bytes written through GetBuffer may reach past the stored length, and then its NUL.
     end_ = text_ + (marks_ ? marks_.End() : text_[stored] == '\0' ? stored : std::strlen(text_));
@@ -57,15 +58,16 @@ class Occurrences {
         from_ = hit + 1;
         return true;
       }
+      if (!walk_) walk_.emplace(text_);  // only once there is an occurrence to place
       ResumeNear(q);
-      walk_.MoveTo(q);
-      if (walk_.Offset() > q) {  // q lies inside a character
-        from_ = text_ + walk_.Offset();
+      walk_->MoveTo(q);
+      if (walk_->Offset() > q) {  // q lies inside a character
+        from_ = text_ + walk_->Offset();
         continue;
       }
-      from_ = hit + walk_.Bytes();
+      from_ = hit + walk_->Bytes();
       if (EndsOnBoundary(q + needle_.size())) {
-        position_ = walk_.Index();
+        position_ = walk_->Index();
         return true;
       }
     }
@@ -98,11 +100,11 @@ class Occurrences {
   void ResumeNear(std::size_t q) {
     if (!marks_) return;
     const std::size_t j = marks_.LastAtOrBefore(q);
-    if (j * kMarkStride > walk_.Index()) walk_.Resume(j * kMarkStride, marks_.Offset(j));
+    if (j * kMarkStride > walk_->Index()) walk_->Resume(j * kMarkStride, marks_.Offset(j));
   }
 
   bool EndsOnBoundary(std::size_t end) const {
-    QuorCharWalk w = walk_;
+    QuorCharWalk w = *walk_;
     w.MoveTo(end);
     return w.Offset() == end;
   }
@@ -114,7 +116,7 @@ class Occurrences {
   const char* text_;
   std::string_view needle_;
   const char* from_;
-  QuorCharWalk walk_;
+  std::optional<QuorCharWalk> walk_;
   QuorMarks marks_;
   const char* end_;
   const char* clean_;  // no NUL before it
