@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // Block kernels: counting characters many bytes at a time, for the kinds whose texts are long
 // in practice. Each algorithm is written once, in generic/, and built once per instruction set
-// in a folder of its own: scalar/ (portable C++, built for every target) and avx2/ (x86-64
-// only, left out when QUOR_SIMD is off). Kernels() hands out the set the processor runs.
+// in a folder of its own: scalar/ (portable C++, built for every target), avx2/ and avx512/
+// (x86-64 only, left out when QUOR_SIMD is off). Kernels() hands out the set the processor
+// runs.
 //
 // Every kernel counts the characters of the n bytes at p, p being a character boundary. It
 // stops before a NUL, before bytes it does not vouch for (a malformed sequence, which the
@@ -31,14 +32,18 @@ namespace scalar {
 extern const BlockKernels kKernels;
 }  // namespace scalar
 
-#if QUOR_HAVE_AVX2
+#if QUOR_HAVE_X86_KERNELS
 namespace avx2 {
 extern const BlockKernels kKernels;
 }  // namespace avx2
+namespace avx512 {
+extern const BlockKernels kKernels;
+}  // namespace avx512
 #endif
 
 // The kernels of the widest instruction set that this processor runs and the build holds,
-// chosen on the first call.
+// chosen on the first call. QUOR_KERNELS in the environment (scalar, avx2, avx512) asks for a
+// narrower one, for tests and for comparing them; a set the processor lacks is never chosen.
 const BlockKernels& Kernels();
 
 }  // namespace quornls

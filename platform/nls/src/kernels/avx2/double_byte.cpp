@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The double-byte and GB18030 counts with AVX2: a set's byte ranges tested 32 bytes a vector.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -63,14 +64,16 @@ class PairBlocks {
     return !_mm256_testz_si256(z, z);
   }
 
-  QUOR_TARGET std::uint64_t Leads(const unsigned char* q) const { return leads_.In64(q); }
-  QUOR_TARGET std::uint64_t Trails(const unsigned char* q) const { return trails_.In64(q); }
-  QUOR_TARGET std::uint64_t Digits(const unsigned char* q) const { return digits_.In64(q); }
+  template <bool kDigits>
+  QUOR_TARGET BlockMasks Masks(const unsigned char* q) const {
+    return {leads_.In64(q), trails_.In64(q), kDigits ? digits_.In64(q) : 0};
+  }
 
  private:
   Ranges leads_, trails_, digits_;
 };
 
+#include "kernels/generic/classify_each.h"
 #include "kernels/generic/pair_count.h"
 
 }  // namespace

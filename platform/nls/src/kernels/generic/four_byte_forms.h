@@ -22,9 +22,16 @@ class FourByteForms {
   // says that bytes k to k+3 make a form, `continues` is what Take returned, m as there.
   void Take(std::uint64_t forms, std::uint64_t continues, std::size_t offset, unsigned m) {
     const std::uint64_t candidates = forms & ~continues;
-    const std::uint64_t taken =
-        Lane(candidates & kEven, carry_ & 1) | Lane((candidates & ~kEven) >> 1, carry_ >> 1) << 1;
-    if (taken != 0) end_ = offset + 63 - static_cast<unsigned>(__builtin_clzll(taken)) + 4;
+    // Without candidates two bytes apart there is no chain: every candidate is taken but one
+    // that a form taken at the end of the last block covers.
+    std::uint64_t taken = candidates & ~carry_;
+    if ((candidates & candidates >> 2) != 0) {
+      taken = Lane(candidates & kEven, carry_ & 1) | Lane((candidates & ~kEven) >> 1, carry_ >> 1)
+                                                         << 1;
+    }
+    // Chosen without a branch: whether a block holds a form is as good as random.
+    const std::size_t end = offset + 63 - static_cast<unsigned>(__builtin_clzll(taken | 1)) + 4;
+    end_ = taken != 0 ? end : end_;
     carry_ = m == 64 ? taken >> 62 : 0;
     forms_ += static_cast<std::size_t>(__builtin_popcountll(taken));
   }

@@ -2,57 +2,93 @@
 // The double-byte count over blocks of 64 bytes (pair_runs.h), with GB18030's four-byte forms
 // (four_byte_forms.h) when asked, written once for every instruction set. It is included
 // inside an implementation's own namespace, which defines beforehand QUOR_TARGET (the
-// attribute that builds a function for the instruction set) and class PairBlocks, made from a
-// Charset, whose members answer for the 64 bytes at q:
-//   bool Plain(q): all are 01-7F;       bool Nul(q): one of them is 0;
-//   std::uint64_t Leads(q), Trails(q), Digits(q): bit k says q[k] is a lead byte, a trail byte,
-//     a digit 30-39.
-// The count takes whole blocks, then the last bytes through a copy padded with blanks (which
-// neither lead, trail nor count as digits), so a short text is counted by the same vectors.
-// The includer has included <cstring>, pair_runs.h and four_byte_forms.h.
+// attribute that builds a function for the instruction set), class PairBlocks, made from a
+// Charset, whose member bool Plain(q) says that the 64 bytes at q are all 01-7F, and
+//   std::size_t Classify<kDigits>(const PairBlocks&, q, count, BlockMasks* masks): the masks
+//     of the blocks from q on, as generic/classify_each.h makes them (bit k of each mask says
+//     byte k is a lead byte, a trail byte, a digit 30-39; the digits only with kDigits, for
+//     the sets with four-byte forms).
+// A block's decisions also look at the first bytes of the next block (a pair's trail byte,
+// the rest of a form). Each block's masks are found once and shifted into place for the block
+// before it, so a byte is classified once however many of its neighbours ask about it.
+// The count takes whole blocks while the next is readable too, then the last bytes through a
+// copy padded with blanks (which neither lead, trail nor count as digits), so a short text is
+// counted by the same vectors. The includer has included <cstring>, pair_runs.h and
+// four_byte_forms.h.
 
-// Takes the first m bytes of the block at q, byte `offset` of the text.
+// The masks of a block, and of the next one, seen from byte `by` of the block.
+QUOR_TARGET inline std::uint64_t From(std::uint64_t here, std::uint64_t next, unsigned by) {
+  return here >> by | next << (64 - by);
+}
+
+// Takes the first m bytes of the block whose masks are `here`, byte `offset` of the text,
+// `next` being the masks of the 64 bytes after it.
 template <bool kFourByte>
-QUOR_TARGET inline void TakeBlock(const PairBlocks& blocks, PairRuns& runs, FourByteForms& forms,
-                                  const unsigned char* q, std::size_t offset, unsigned m) {
-  const std::uint64_t leads = blocks.Leads(q);
-  const std::uint64_t continues = runs.Take(leads & blocks.Trails(q + 1), m);
+QUOR_TARGET inline void TakeBlock(PairRuns& runs, FourByteForms& forms, const BlockMasks& here,
+                                  const BlockMasks& next, std::size_t offset, unsigned m) {
+  const std::uint64_t continues = runs.Take(here.leads & From(here.trails, next.trails, 1), m);
   if constexpr (kFourByte) {
-    // In mixed scripts most blocks hold a digit after a lead byte: a test for one would cost
-    // more in mispredictions than the two masks it could save.
-    std::uint64_t found = leads & blocks.Digits(q + 1) & blocks.Leads(q + 2) & blocks.Digits(q + 3);
+    std::uint64_t found = here.leads & From(here.digits, next.digits, 1) &
+                          From(here.leads, next.leads, 2) & From(here.digits, next.digits, 3);
     if (m < 64) found &= (1ull << m) - 1;
-    forms.Take(found, continues, offset, m);
+    if (found != 0) {
+      forms.Take(found, continues, offset, m);
+    } else {
+      forms.Skip();
+    }
   }
+}
+
+constexpr std::size_t kBatch = 16;
+
+// Counts the whole blocks of the n bytes at p whose next block is readable as well, from
+// `off` on; returns false when it stopped before a block holding a NUL. Blocks are classified
+// a batch at a time and then counted from their masks, so that the vector work and the bit
+// work each run in a loop of their own, with the registers to themselves.
+template <bool kFourByte>
+QUOR_TARGET inline bool TakeBlocks(const PairBlocks& blocks, PairRuns& runs, FourByteForms& forms,
+                                   const unsigned char* p, std::size_t n, std::size_t& off,
+                                   BlockMasks* masks) {
+  while (n - off >= 128) {
+    const unsigned char* q = p + off;
+    if (blocks.Plain(q)) {
+      // No lead byte: no pair and no form starts here.
+      runs.Take(0, 64);
+      forms.Skip();
+      off += 64;
+      continue;
+    }
+    const std::size_t count = std::min<std::size_t>(kBatch, (n - off) / 64 - 1);
+    const std::size_t whole = Classify<kFourByte>(blocks, q, count, masks);
+    for (std::size_t k = 0; k < whole; ++k) {
+      TakeBlock<kFourByte>(runs, forms, masks[k], masks[k + 1], off + 64 * k, 64);
+    }
+    off += 64 * whole;
+    if (whole < count) return false;
+  }
+  return true;
 }
 
 template <bool kFourByte>
 QUOR_TARGET Counted CountPairs(const Charset& cs, const unsigned char* p, std::size_t n) {
-  // Each block also looks at the bytes after it: whether a pair's trail byte follows, and
-  // the rest of a form.
+  // The bytes at the end whose characters might go on past the n bytes.
   constexpr std::size_t kAfter = kFourByte ? 3 : 1;
   const PairBlocks blocks(cs);
   PairRuns runs;
   FourByteForms forms;
+  BlockMasks masks[kBatch + 1];
   std::size_t off = 0;
-  for (; n - off >= 64 + kAfter; off += 64) {
-    const unsigned char* q = p + off;
-    if (blocks.Plain(q)) {
-      runs.Take(0, 64);
-      forms.Skip();
-      continue;
-    }
-    if (blocks.Nul(q)) break;
-    TakeBlock<kFourByte>(blocks, runs, forms, q, off, 64);
-  }
-  if (n - off > kAfter && n - off < 64 + kAfter) {
-    // The last bytes but kAfter, whose characters are known in full.
-    const unsigned m = static_cast<unsigned>(n - off - kAfter);
-    unsigned char copy[64 + kAfter];
+  if (TakeBlocks<kFourByte>(blocks, runs, forms, p, n, off, masks) && n - off > kAfter) {
+    // Fewer than 128 bytes are left: the last of them but kAfter, whose characters are known
+    // in full, from a copy with a blank block after it.
+    unsigned char copy[192];
     std::memset(copy, ' ', sizeof copy);
     std::memcpy(copy, p + off, n - off);
-    if (!blocks.Nul(copy)) {
-      TakeBlock<kFourByte>(blocks, runs, forms, copy, off, m);
+    const std::size_t whole =
+        Classify<kFourByte>(blocks, copy, (n - off - kAfter + 63) / 64, masks);
+    for (std::size_t k = 0; k < whole; ++k) {
+      const unsigned m = static_cast<unsigned>(std::min<std::size_t>(64, n - off - kAfter));
+      TakeBlock<kFourByte>(runs, forms, masks[k], masks[k + 1], off, m);
       off += m;
     }
   }

@@ -14,6 +14,12 @@
 
 namespace quornls {
 
+// What the bytes of a block of 64 are: bit k says byte k is a lead byte, a trail byte, a
+// digit 30-39 (the digits only where a count asks for them).
+struct BlockMasks {
+  std::uint64_t leads, trails, digits;
+};
+
 // The count over consecutive blocks, carried from one to the next.
 class PairRuns {
  public:
@@ -23,17 +29,22 @@ class PairRuns {
   std::uint64_t Take(std::uint64_t pairs, unsigned m) {
     const std::uint64_t counted = m == 64 ? ~0ull : (1ull << m) - 1;
     pairs &= counted;
-    std::uint64_t continues = 0;
-    if (!startsHere_) {
-      pairs &= ~1ull;
-      continues = 1;
-    }
-    const std::uint64_t runStarts = pairs & ~(pairs << 1);
-    const std::uint64_t oddRuns = (pairs + (runStarts & kEvenBits)) & pairs;
-    const std::uint64_t evenRuns = pairs & ~oddRuns;
-    continues |= ((evenRuns << 1) & kOddBits) | ((oddRuns << 1) & kEvenBits);
+    // The block is read both ways, as if its first byte started a character and as if it
+    // continued the pair before the block, and the carry from the block before only chooses
+    // between them: one block waits on the next by a single choice, and no branch guesses.
+    // The two differ only over the first run, if it holds byte 0, and one past its end: the
+    // pairs start at odd bytes there rather than at even ones.
+    const std::uint64_t fromStart = Continues(pairs);
+    const std::uint64_t firstRun = pairs & ~(pairs + 1);
+    const std::uint64_t fromSecond = (fromStart ^ (firstRun | firstRun << 1)) | 1;
     // Byte m continues the pair at m - 1 when that pair starts a character.
-    startsHere_ = m == 64 ? (oddRuns >> 63) == 0 : ((continues >> m) & 1) == 0;
+    const std::uint64_t last = pairs >> (m - 1);
+    const std::uint64_t carryFromStart = last & ~(fromStart >> (m - 1)) & 1;
+    const std::uint64_t carryFromSecond = last & ~(fromSecond >> (m - 1)) & 1;
+    // Chosen by masks, as a compiler may turn a conditional into a branch.
+    const std::uint64_t second = 0 - carry_;
+    std::uint64_t continues = fromStart ^ ((fromStart ^ fromSecond) & second);
+    carry_ = carryFromStart ^ ((carryFromStart ^ carryFromSecond) & second);
     continues &= counted;
     chars_ += m - static_cast<std::size_t>(__builtin_popcountll(continues));
     return continues;
@@ -41,13 +52,21 @@ class PairRuns {
 
   // The characters of the bytes taken so far, `bytes` of them: where they end (one byte
   // further when the last pair goes on past them) and how many characters that is.
-  Counted Done(std::size_t bytes) const { return {bytes + (startsHere_ ? 0 : 1), chars_}; }
+  Counted Done(std::size_t bytes) const { return {bytes + carry_, chars_}; }
 
  private:
   static constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
   static constexpr std::uint64_t kOddBits = ~kEvenBits;
 
-  bool startsHere_ = true;  // the next block's first byte starts a character
+  // The bytes that continue a character in a block whose first byte starts one.
+  static std::uint64_t Continues(std::uint64_t pairs) {
+    const std::uint64_t runStarts = pairs & ~(pairs << 1);
+    const std::uint64_t oddRuns = (pairs + (runStarts & kEvenBits)) & pairs;
+    const std::uint64_t evenRuns = pairs & ~oddRuns;
+    return ((evenRuns << 1) & kOddBits) | ((oddRuns << 1) & kEvenBits);
+  }
+
+  std::uint64_t carry_ = 0;  // 1: the next block's first byte continues a character
   std::size_t chars_ = 0;
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The double-byte and GB18030 counts one byte at a time, from the set's lead and trail tables.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -20,14 +21,14 @@ class PairBlocks {
 
   bool Nul(const unsigned char* q) const { return std::memchr(q, 0, 64) != nullptr; }
 
-  std::uint64_t Leads(const unsigned char* q) const { return Bits(q, cs_.lead); }
-  std::uint64_t Trails(const unsigned char* q) const { return Bits(q, cs_.trail); }
-  std::uint64_t Digits(const unsigned char* q) const {
-    std::uint64_t bits = 0;
-    for (unsigned k = 0; k < 64; ++k) {
-      bits |= static_cast<std::uint64_t>(q[k] - 0x30u < 10) << k;
+  template <bool kDigits>
+  BlockMasks Masks(const unsigned char* q) const {
+    BlockMasks m{Bits(q, cs_.lead), Bits(q, cs_.trail), 0};
+    if constexpr (kDigits) {
+      for (unsigned k = 0; k < 64; ++k)
+        m.digits |= static_cast<std::uint64_t>(q[k] - 0x30u < 10) << k;
     }
-    return bits;
+    return m;
   }
 
  private:
@@ -40,6 +41,7 @@ class PairBlocks {
   const Charset& cs_;
 };
 
+#include "kernels/generic/classify_each.h"
 #include "kernels/generic/pair_count.h"
 
 }  // namespace

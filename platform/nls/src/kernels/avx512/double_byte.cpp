@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: Apache-2.0
+// The double-byte and GB18030 counts with AVX-512 where it pays: the blocks are classified
+// 64 bytes a vector, each range compare giving a block's mask at once, and the bit work on the
+// masks is built for AVX2. Built for AVX-512 as well, it ran slower: GCC keeps its 64-bit
+// values in mask registers, which shift and add slowly, and moves them back and forth.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "kernels/avx512/avx512.h"
+#include "kernels/generic/four_byte_forms.h"
+#include "kernels/generic/pair_runs.h"
+
+namespace quornls::avx512 {
+namespace {
+
+// A set's byte ranges as vectors: b is in [first, last] when b - first, unsigned, is at most
+// last - first.
+class Ranges {
+ public:
+  QUOR_TARGET Ranges(const ByteRange* r, std::size_t count) : count_(count) {
+    for (std::size_t i = 0; i < count_; ++i) {
+      first_[i] = _mm512_set1_epi8(static_cast<char>(r[i].first));
+      span_[i] = _mm512_set1_epi8(static_cast<char>(r[i].last - r[i].first));
+    }
+  }
+
+  // Bit k: byte k of v is in one of the ranges.
+  QUOR_TARGET std::uint64_t In(__m512i v) const {
+    __mmask64 in = 0;
+    for (std::size_t i = 0; i < count_; ++i) {
+      in |= _mm512_cmple_epu8_mask(_mm512_sub_epi8(v, first_[i]), span_[i]);
+    }
+    return _cvtmask64_u64(in);
+  }
+
+ private:
+  __m512i first_[kMaxByteRanges];
+  __m512i span_[kMaxByteRanges];
+  std::size_t count_;
+};
+
+constexpr ByteRange kDigits[] = {{0x30, 0x39}};
+
+// The classification, called out of line from the AVX2 bit work.
+class Classifier {
+ public:
+  QUOR_TARGET explicit Classifier(const Charset& cs)
+      : leads_(cs.def->leads, cs.def->leadCount),
+        trails_(cs.def->trails, cs.def->trailCount),
+        digits_(kDigits, 1) {}
+
+  // As generic/classify_each.h has it.
+  template <bool kDigits>
+  QUOR_TARGET std::size_t Classify(const unsigned char* q, std::size_t count,
+                                   BlockMasks* masks) const {
+    std::size_t whole = 0;
+    for (;; ++whole) {
+      const __m512i v = Load(q + 64 * whole);
+      masks[whole] = {leads_.In(v), trails_.In(v), kDigits ? digits_.In(v) : 0};
+      if (whole == count || _mm512_test_epi8_mask(v, v) != ~0ull) return whole;
+    }
+  }
+
+ private:
+  Ranges leads_, trails_, digits_;
+};
+
+}  // namespace
+}  // namespace quornls::avx512
+
+#undef QUOR_TARGET
+#define QUOR_TARGET QUOR_BIT_WORK_TARGET
+
+namespace quornls::avx512 {
+namespace {
+
+class PairBlocks {
+ public:
+  explicit PairBlocks(const Charset& cs) : classifier_(cs) {}
+
+  QUOR_TARGET bool Plain(const unsigned char* q) const {
+    // Signed, the bytes 01-7F are those above 0.
+    const __m256i low =
+        _mm256_min_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32)));
+    return _mm256_movemask_epi8(_mm256_cmpgt_epi8(low, _mm256_setzero_si256())) == -1;
+  }
+
+  const Classifier& classifier() const { return classifier_; }
+
+ private:
+  Classifier classifier_;
+};
+
+template <bool kDigits>
+QUOR_TARGET inline std::size_t Classify(const PairBlocks& blocks, const unsigned char* q,
+                                        std::size_t count, BlockMasks* masks) {
+  return blocks.classifier().Classify<kDigits>(q, count, masks);
+}
+
+#include "kernels/generic/pair_count.h"
+
+}  // namespace
+
+QUOR_TARGET Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p,
+                                          std::size_t n) {
+  return CountPairs<false>(cs, p, n);
+}
+
+QUOR_TARGET Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n) {
+  return CountPairs<true>(cs, p, n);
+}
+
+}  // namespace quornls::avx512
