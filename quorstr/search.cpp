@@ -28,7 +28,11 @@ class Occurrences {
   // the search runs to the stored length, and only the bytes up to an occurrence are looked
   // over for a NUL that ends the text before it.
   Occurrences(const CString& text, std::string_view needle)
-      : text_(text), needle_(needle), from_(text_), marks_(QuorMarks::Kept(text)) {
+      : text_(text),
+        needle_(needle),
+        from_(text_),
+        marks_(QuorMarks::Kept(text)),
+        place_(QuorKeptPlace(text)) {
     const std::size_t stored = static_cast<std::size_t>(text.GetLength());
     // Bytes written through GetBuffer may reach past the stored length, and then its NUL.
     end_ = text_ + (marks_ ? marks_.End() : text_[stored] == '\0' ? stored : std::strlen(text_));
@@ -54,7 +58,7 @@ class Occurrences {
       if (EndsBefore(hit + m)) break;
       const std::size_t q = hit - text_;
       if (singleByte_) {
-        position_ = q;
+        position_ = offset_ = q;
         from_ = hit + 1;
         return true;
       }
@@ -68,6 +72,7 @@ class Occurrences {
       from_ = hit + walk_->Bytes();
       if (EndsOnBoundary(q + needle_.size())) {
         position_ = walk_->Index();
+        offset_ = q;
         return true;
       }
     }
@@ -75,8 +80,9 @@ class Occurrences {
     return false;
   }
 
-  // The character position of the current occurrence.
+  // The character position of the current occurrence, and its byte offset.
   int Position() const { return static_cast<int>(position_); }
+  std::size_t Offset() const { return offset_; }
 
  private:
   const char* Search(std::size_t window) const {
@@ -96,11 +102,15 @@ class Occurrences {
     return false;
   }
 
-  // Jumps the walk to the last mark at or before byte offset q, when that is ahead of it.
+  // Jumps the walk to the nearest known place at or before byte offset q, when that is ahead
+  // of it: the last mark before q or the place the text keeps.
   void ResumeNear(std::size_t q) {
-    if (!marks_) return;
-    const std::size_t j = marks_.LastAtOrBefore(q);
-    if (j * kMarkStride > walk_->Index()) walk_->Resume(j * kMarkStride, marks_.Offset(j));
+    QuorPlace from = place_.bytes <= q ? place_ : QuorPlace{0, 0};
+    if (marks_) {
+      const std::size_t j = marks_.LastAtOrBefore(q);
+      if (j * kMarkStride > from.chars) from = {j * kMarkStride, marks_.Offset(j)};
+    }
+    if (from.chars > walk_->Index()) walk_->Resume(from.chars, from.bytes);
   }
 
   bool EndsOnBoundary(std::size_t end) const {
@@ -118,24 +128,34 @@ class Occurrences {
   const char* from_;
   std::optional<QuorCharWalk> walk_;
   QuorMarks marks_;
+  const QuorPlace place_;
   const char* end_;
   const char* clean_;  // no NUL before it
   std::size_t window_ = kWindow;
   std::size_t position_ = 0;
+  std::size_t offset_ = 0;
 };
 
 // An empty needle is not looked for: it is found nowhere.
 int FindFirst(const CString& text, std::string_view needle) {
   if (needle.empty()) return -1;
   Occurrences found(text, needle);
-  return found.Next() ? found.Position() : -1;
+  if (!found.Next()) return -1;
+  // The place found is kept, for a piece cut there or the next search.
+  QuorKeepCharOffset(text, found.Position(), found.Offset());
+  return found.Position();
 }
 
 int FindLast(const CString& text, std::string_view needle) {
   if (needle.empty()) return -1;
   Occurrences found(text, needle);
   int last = -1;
-  while (found.Next()) last = found.Position();
+  std::size_t offset = 0;
+  while (found.Next()) {
+    last = found.Position();
+    offset = found.Offset();
+  }
+  if (last >= 0) QuorKeepCharOffset(text, last, offset);
   return last;
 }
 

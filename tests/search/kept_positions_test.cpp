@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // What a text's buffer keeps of its positions (the count, the last position reached, the
 // offsets marked along a long text) always answers as a fresh walk would: whatever order the
-// positions are asked in, after every kind of write, and on copies sharing the buffer.
+// positions are asked in, searches among them, after every kind of write, and on copies
+// sharing the buffer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +53,14 @@ void ExpectPositions(const QuorString& s, const std::vector<std::string>& chars)
     if (i % 97 == 0) {
       ASSERT_EQ(Text(s.Left(i)), Joined(chars, 0, i));
       ASSERT_EQ(Text(s.Right(i)), Joined(chars, n - i, i));
+    }
+    // A search starts from what is kept and keeps the place it finds, which the positions
+    // asked next start from.
+    if (i % 97 == 1 && i < n) {
+      const QuorString fresh(Text(s).c_str());
+      const std::string needle = Joined(chars, i, 2);
+      ASSERT_EQ(s.Find(needle.c_str()), fresh.Find(needle.c_str()));
+      ASSERT_EQ(s.ReverseFind(needle.c_str()), fresh.ReverseFind(needle.c_str()));
     }
   }
 }

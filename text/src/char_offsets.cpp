@@ -9,17 +9,6 @@
 
 namespace {
 
-struct Place {
-  std::size_t chars;
-  std::size_t bytes;
-};
-
-Place KeptPlace(const CString& text) {
-  const std::uint64_t value = text.GetPlace();
-  return {static_cast<std::size_t>(value >> kPlaceShift),
-          static_cast<std::size_t>(value & kPlaceOffsetMask)};
-}
-
 std::size_t Count(const char* text, std::size_t bytes) {
   return NlsBytesToChars(text, bytes, QuorNlsState::Get().language, QuorNlsState::Get().global);
 }
@@ -84,8 +73,8 @@ std::size_t QuorCharOffsetWalked(const CString& text, std::size_t pos) {
   const char* p = text;
   // The walk starts from the nearest known offset before pos: the start, the kept place or
   // the last mark before it.
-  Place from{0, 0};
-  if (const Place kept = KeptPlace(text); kept.chars <= pos) from = kept;
+  QuorPlace from{0, 0};
+  if (const QuorPlace kept = QuorKeptPlace(text); kept.chars <= pos) from = kept;
   if (!singleByte && pos - from.chars > kMarkStride && stored >= kMarkedBytes) {
     if (const QuorMarks marks = MarksOf(text)) {
       const std::size_t j = std::min(pos / kMarkStride, marks.Count());

@@ -71,6 +71,19 @@ std::size_t QuorCharCount(const CString& text);
 inline constexpr unsigned kPlaceShift = 32;
 inline constexpr std::uint64_t kPlaceOffsetMask = 0xffffffffu;
 
+// A character position and its byte offset.
+struct QuorPlace {
+  std::size_t chars;
+  std::size_t bytes;
+};
+
+// The place the text keeps, {0, 0} when none.
+inline QuorPlace QuorKeptPlace(const CString& text) {
+  const std::uint64_t value = text.GetPlace();
+  return {static_cast<std::size_t>(value >> kPlaceShift),
+          static_cast<std::size_t>(value & kPlaceOffsetMask)};
+}
+
 // The byte offset of character position pos, or that of the text's first NUL when the text has
 // no more than pos characters. The position found is kept, so that the next one after it
 // costs a walk from there.
