@@ -113,7 +113,10 @@ class Occurrences {
     if (from.chars > walk_->Index()) walk_->Resume(from.chars, from.bytes);
   }
 
+  // Whether an occurrence that starts on a boundary ends on one. A byte below 0x80 that starts
+  // a character is one in every set, so a needle of one such byte always does.
   bool EndsOnBoundary(std::size_t end) const {
+    if (needle_.size() == 1 && static_cast<unsigned char>(needle_[0]) < 0x80) return true;
     QuorCharWalk w = *walk_;
     w.MoveTo(end);
     return w.Offset() == end;
