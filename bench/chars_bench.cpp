@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <quor/quor.h>
 
@@ -32,11 +34,26 @@ QUOR_BENCH_AS("get_length/strlen", GetLengthStrlen);
 
 // A text's count is kept with it, so the rows above measure a length asked for again. Here
 // every iteration changes a byte first (in place, at no cost that grows with the text), so
-// that every GetLength counts the whole text.
+// that every GetLength counts the whole text; the texts go round distinct copies, as one text
+// counted again and again teaches the branch predictor its pattern.
+constexpr std::size_t kFirstCopies = 8;
+
+const std::vector<std::string>& FirstCopies(const benchmark::State& state) {
+  static std::map<std::size_t, std::vector<std::string>> made;
+  std::vector<std::string>& copies = made[static_cast<std::size_t>(state.range(0))];
+  for (std::size_t i = copies.size(); i < kFirstCopies; ++i) {
+    copies.push_back(quorbench::ShuffledText(static_cast<std::size_t>(state.range(0)), i + 1));
+  }
+  return copies;
+}
+
 void GetLengthFirstQuor(benchmark::State& state) {
-  QuorString s(TextOf(state).c_str());
-  CString& held = s;
+  std::vector<QuorString> texts;
+  for (const std::string& t : FirstCopies(state)) texts.emplace_back(t.c_str());
+  std::size_t i = 0;
   for (auto _ : state) {
+    QuorString& s = texts[i++ % kFirstCopies];
+    CString& held = s;
     held.SetAt(0, held[0]);
     benchmark::DoNotOptimize(s.GetLength());
   }
@@ -44,7 +61,12 @@ void GetLengthFirstQuor(benchmark::State& state) {
 }
 QUOR_BENCH_AS("get_length_first/quor", GetLengthFirstQuor);
 
-void GetLengthFirstStrlen(benchmark::State& state) { GetLengthStrlen(state); }
+void GetLengthFirstStrlen(benchmark::State& state) {
+  const std::vector<std::string>& texts = FirstCopies(state);
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(std::strlen(texts[i++ % kFirstCopies].c_str()));
+  SetBytes(state);
+}
 QUOR_BENCH_AS("get_length_first/strlen", GetLengthFirstStrlen);
 
 // Code points, not UTF-16 units: what GetLength counts.

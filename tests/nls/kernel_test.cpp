@@ -3,6 +3,7 @@
 // end can fall on and every alignment, and GB18030's four-byte forms wherever they fall in a
 // block, all agree with stepping a cursor one character at a time.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kernels/kernels.h"
 #include "nls_test_util.h"
 
 namespace {
@@ -152,6 +154,21 @@ TEST(Kernels, Gb18030FourByteFormsAtEveryOffset) {
         ASSERT_EQ(NlsCharsToBytes(spanned.c_str(), k, h, g), starts[k]) << "k " << k;
       }
     }
+  }
+}
+
+// QUOR_KERNELS rules out the instruction sets wider than the one it names (the tests run once
+// more under each).
+TEST(Kernels, TheSettingRulesOutWiderSets) {
+  const std::vector<std::string> narrowToWide = {"scalar", "avx2", "avx512"};
+  const auto rank = [&](const std::string& name) {
+    return std::find(narrowToWide.begin(), narrowToWide.end(), name) - narrowToWide.begin();
+  };
+  const std::string chosen = quornls::Kernels().name;
+  ASSERT_LT(rank(chosen), 3) << chosen;
+  const char* asked = std::getenv("QUOR_KERNELS");
+  if (asked != nullptr && rank(asked) < 3) {
+    EXPECT_LE(rank(chosen), rank(asked)) << asked;
   }
 }
 

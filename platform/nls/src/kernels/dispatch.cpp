@@ -8,26 +8,29 @@
 namespace quornls {
 namespace {
 
+#if QUOR_HAVE_X86_KERNELS
 // Whether QUOR_KERNELS leaves `name` to be chosen: unset, or naming it or a wider set.
 bool Allowed(const char* name) {
   static constexpr const char* kNarrowToWide[] = {"scalar", "avx2", "avx512"};
   const char* asked = std::getenv("QUOR_KERNELS");
   if (asked == nullptr || *asked == '\0') return true;
   for (const char* set : kNarrowToWide) {
-    if (std::strcmp(set, asked) == 0) return true;
-    if (std::strcmp(set, name) == 0) return false;
+    if (std::strcmp(set, name) == 0) return true;
+    if (std::strcmp(set, asked) == 0) return false;
   }
   return true;
 }
+#endif
 
 const BlockKernels& Choose() {
 #if QUOR_HAVE_X86_KERNELS
   if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
       __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("popcnt") &&
-      __builtin_cpu_supports("bmi2") && Allowed("avx512")) {
+      __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && Allowed("avx512")) {
     return avx512::kKernels;
   }
-  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") && Allowed("avx2")) {
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
+      __builtin_cpu_supports("bmi") && Allowed("avx2")) {
     return avx2::kKernels;
   }
 #endif

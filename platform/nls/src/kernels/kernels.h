@@ -23,6 +23,7 @@ namespace quornls {
 using BlockKernel = Counted (*)(const Charset& cs, const unsigned char* p, std::size_t n);
 
 struct BlockKernels {
+  const char* name;        // the instruction set, as QUOR_KERNELS names it
   BlockKernel utf8;        // AL32UTF8, well-formed sequences only
   BlockKernel doubleByte;  // a lead and a trail byte from the set's ranges
   BlockKernel gb18030;     // the same, with four-byte forms

@@ -11,7 +11,7 @@
 
 #include "kernels/kernels.h"
 
-#define QUOR_TARGET __attribute__((target("avx2,popcnt")))
+#define QUOR_TARGET __attribute__((target("avx2,popcnt,bmi")))
 
 namespace quornls::avx2 {
 

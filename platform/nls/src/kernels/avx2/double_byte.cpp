@@ -65,7 +65,7 @@ class PairBlocks {
   }
 
   template <bool kDigits>
-  QUOR_TARGET BlockMasks Masks(const unsigned char* q) const {
+  QUOR_TARGET ByteClasses Classes(const unsigned char* q) const {
     return {leads_.In64(q), trails_.In64(q), kDigits ? digits_.In64(q) : 0};
   }
 

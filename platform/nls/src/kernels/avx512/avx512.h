@@ -12,9 +12,9 @@
 
 #include "kernels/kernels.h"
 
-#define QUOR_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi2,popcnt,bmi2")))
+#define QUOR_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi2,popcnt,bmi,bmi2")))
 // The bit work of the double-byte counts, which runs faster without mask registers.
-#define QUOR_BIT_WORK_TARGET __attribute__((target("avx2,popcnt,bmi2")))
+#define QUOR_BIT_WORK_TARGET __attribute__((target("avx2,popcnt,bmi,bmi2")))
 
 namespace quornls::avx512 {
 

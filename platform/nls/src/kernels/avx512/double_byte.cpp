@@ -5,7 +5,6 @@
 // values in mask registers, which shift and add slowly, and moves them back and forth.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "kernels/avx512/avx512.h"
 #include "kernels/generic/four_byte_forms.h"
@@ -50,19 +49,45 @@ class Classifier {
         trails_(cs.def->trails, cs.def->trailCount),
         digits_(kDigits, 1) {}
 
-  // As generic/classify_each.h has it.
+  // As generic/classify_each.h has them: a block's lead bytes against the classes of the 64
+  // bytes one on; the bytes at the end, and the byte after the last block, are read with
+  // masked loads, which touch nothing past them.
   template <bool kDigits>
   QUOR_TARGET std::size_t Classify(const unsigned char* q, std::size_t count,
                                    BlockMasks* masks) const {
-    std::size_t whole = 0;
-    for (;; ++whole) {
-      const __m512i v = Load(q + 64 * whole);
-      masks[whole] = {leads_.In(v), trails_.In(v), kDigits ? digits_.In(v) : 0};
-      if (whole == count || _mm512_test_epi8_mask(v, v) != ~0ull) return whole;
+    for (std::size_t at = 0;; ++at) {
+      const unsigned char* block = q + 64 * at;
+      const __m512i v = Load(block);
+      const bool last = at == count || _mm512_test_epi8_mask(v, v) != ~0ull;
+      masks[at] = Joined<kDigits>(v, last ? LoadFirst(block + 1, 63) : Load(block + 1));
+      if (last) return at;
+    }
+  }
+
+  template <bool kDigits>
+  QUOR_TARGET std::size_t ClassifyLast(const unsigned char* q, std::size_t bytes, std::size_t count,
+                                       BlockMasks* masks) const {
+    for (std::size_t at = 0;; ++at) {
+      const __m512i v = Part(q, 64 * at, bytes);
+      const bool last = at == count || _mm512_test_epi8_mask(v, v) != ~0ull;
+      masks[at] = Joined<kDigits>(v, Part(q, 64 * at + 1, bytes));
+      if (last) return at;
     }
   }
 
  private:
+  // The 64 bytes from byte `from` of the `bytes` at q, blanks past them.
+  QUOR_TARGET static __m512i Part(const unsigned char* q, std::size_t from, std::size_t bytes) {
+    return from < bytes ? LoadFirst(q + from, bytes - from) : _mm512_set1_epi8(' ');
+  }
+
+  // The masks of the block v, `after` being the 64 bytes one on.
+  template <bool kDigits>
+  QUOR_TARGET BlockMasks Joined(__m512i v, __m512i after) const {
+    const std::uint64_t leads = leads_.In(v);
+    return {leads & trails_.In(after), kDigits ? leads & digits_.In(after) : 0};
+  }
+
   Ranges leads_, trails_, digits_;
 };
 
@@ -97,6 +122,13 @@ template <bool kDigits>
 QUOR_TARGET inline std::size_t Classify(const PairBlocks& blocks, const unsigned char* q,
                                         std::size_t count, BlockMasks* masks) {
   return blocks.classifier().Classify<kDigits>(q, count, masks);
+}
+
+template <bool kDigits>
+QUOR_TARGET inline std::size_t ClassifyLast(const PairBlocks& blocks, const unsigned char* q,
+                                            std::size_t bytes, std::size_t count,
+                                            BlockMasks* masks) {
+  return blocks.classifier().ClassifyLast<kDigits>(q, bytes, count, masks);
 }
 
 #include "kernels/generic/pair_count.h"

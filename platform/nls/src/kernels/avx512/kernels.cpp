@@ -3,6 +3,7 @@
 
 namespace quornls::avx512 {
 
-const BlockKernels kKernels = {CountUtf8Blocks, CountDoubleByteBlocks, CountGb18030Blocks};
+const BlockKernels kKernels = {"avx512", CountUtf8Blocks, CountDoubleByteBlocks,
+                               CountGb18030Blocks};
 
 }  // namespace quornls::avx512

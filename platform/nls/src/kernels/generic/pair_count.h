@@ -4,17 +4,16 @@
 // inside an implementation's own namespace, which defines beforehand QUOR_TARGET (the
 // attribute that builds a function for the instruction set), class PairBlocks, made from a
 // Charset, whose member bool Plain(q) says that the 64 bytes at q are all 01-7F, and
-//   std::size_t Classify<kDigits>(const PairBlocks&, q, count, BlockMasks* masks): the masks
-//     of the blocks from q on, as generic/classify_each.h makes them (bit k of each mask says
-//     byte k is a lead byte, a trail byte, a digit 30-39; the digits only with kDigits, for
-//     the sets with four-byte forms).
+//   std::size_t Classify<kDigits>(const PairBlocks&, q, count, BlockMasks* masks) and
+//   ClassifyLast<kDigits>(const PairBlocks&, q, bytes, count, masks): the masks of the blocks
+//     from q on, as generic/classify_each.h makes them (the lead bytes before a digit only
+//     with kDigits, for the sets with four-byte forms).
 // A block's decisions also look at the first bytes of the next block (a pair's trail byte,
-// the rest of a form). Each block's masks are found once and shifted into place for the block
-// before it, so a byte is classified once however many of its neighbours ask about it.
-// The count takes whole blocks while the next is readable too, then the last bytes through a
-// copy padded with blanks (which neither lead, trail nor count as digits), so a short text is
-// counted by the same vectors. The includer has included <cstring>, pair_runs.h and
-// four_byte_forms.h.
+// the rest of a form): each block is classified once, the masks telling what stands after a
+// lead byte, and a form's second half is found in the masks two bytes on.
+// The count takes whole blocks while the next is readable too, then the last bytes as if blanks
+// followed them (blanks neither lead, trail nor count as digits), so a short text is counted by
+// the same vectors. The includer has included pair_runs.h and four_byte_forms.h.
 
 // The masks of a block, and of the next one, seen from byte `by` of the block.
 QUOR_TARGET inline std::uint64_t From(std::uint64_t here, std::uint64_t next, unsigned by) {
@@ -26,10 +25,10 @@ QUOR_TARGET inline std::uint64_t From(std::uint64_t here, std::uint64_t next, un
 template <bool kFourByte>
 QUOR_TARGET inline void TakeBlock(PairRuns& runs, FourByteForms& forms, const BlockMasks& here,
                                   const BlockMasks& next, std::size_t offset, unsigned m) {
-  const std::uint64_t continues = runs.Take(here.leads & From(here.trails, next.trails, 1), m);
+  const std::uint64_t continues = runs.Take(here.pairs, m);
   if constexpr (kFourByte) {
-    std::uint64_t found = here.leads & From(here.digits, next.digits, 1) &
-                          From(here.leads, next.leads, 2) & From(here.digits, next.digits, 3);
+    // A form: a lead byte before a digit, twice over.
+    std::uint64_t found = here.leadDigits & From(here.leadDigits, next.leadDigits, 2);
     if (m < 64) found &= (1ull << m) - 1;
     if (found != 0) {
       forms.Take(found, continues, offset, m);
@@ -80,12 +79,9 @@ QUOR_TARGET Counted CountPairs(const Charset& cs, const unsigned char* p, std::s
   std::size_t off = 0;
   if (TakeBlocks<kFourByte>(blocks, runs, forms, p, n, off, masks) && n - off > kAfter) {
     // Fewer than 128 bytes are left: the last of them but kAfter, whose characters are known
-    // in full, from a copy with a blank block after it.
-    unsigned char copy[192];
-    std::memset(copy, ' ', sizeof copy);
-    std::memcpy(copy, p + off, n - off);
+    // in full.
     const std::size_t whole =
-        Classify<kFourByte>(blocks, copy, (n - off - kAfter + 63) / 64, masks);
+        ClassifyLast<kFourByte>(blocks, p + off, n - off, (n - off - kAfter + 63) / 64, masks);
     for (std::size_t k = 0; k < whole; ++k) {
       const unsigned m = static_cast<unsigned>(std::min<std::size_t>(64, n - off - kAfter));
       TakeBlock<kFourByte>(runs, forms, masks[k], masks[k + 1], off, m);

@@ -16,8 +16,14 @@ namespace quornls {
 
 // What the bytes of a block of 64 are: bit k says byte k is a lead byte, a trail byte, a
 // digit 30-39 (the digits only where a count asks for them).
-struct BlockMasks {
+struct ByteClasses {
   std::uint64_t leads, trails, digits;
+};
+
+// What the count asks of a block: bit k says that byte k is a lead byte and byte k + 1 (the
+// first byte of the next block, for k = 63) a trail byte, or a digit.
+struct BlockMasks {
+  std::uint64_t pairs, leadDigits;
 };
 
 // The count over consecutive blocks, carried from one to the next.

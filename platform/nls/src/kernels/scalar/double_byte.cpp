@@ -22,8 +22,8 @@ class PairBlocks {
   bool Nul(const unsigned char* q) const { return std::memchr(q, 0, 64) != nullptr; }
 
   template <bool kDigits>
-  BlockMasks Masks(const unsigned char* q) const {
-    BlockMasks m{Bits(q, cs_.lead), Bits(q, cs_.trail), 0};
+  ByteClasses Classes(const unsigned char* q) const {
+    ByteClasses m{Bits(q, cs_.lead), Bits(q, cs_.trail), 0};
     if constexpr (kDigits) {
       for (unsigned k = 0; k < 64; ++k)
         m.digits |= static_cast<std::uint64_t>(q[k] - 0x30u < 10) << k;

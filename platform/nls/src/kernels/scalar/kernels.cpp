@@ -3,6 +3,7 @@
 
 namespace quornls::scalar {
 
-const BlockKernels kKernels = {CountUtf8Blocks, CountDoubleByteBlocks, CountGb18030Blocks};
+const BlockKernels kKernels = {"scalar", CountUtf8Blocks, CountDoubleByteBlocks,
+                               CountGb18030Blocks};
 
 }  // namespace quornls::scalar
