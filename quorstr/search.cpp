@@ -2,7 +2,6 @@
 // QuorString searching: character positions of a single-byte character, a string or any
 // character of a set, -1 for none. A match never starts inside a multi-byte character.
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -24,7 +23,8 @@ class Occurrences {
  public:
   // The marks, when the text keeps them, give the text's end without a strlen and the byte
   // offsets of every kMarkStride-th character: the walk to an occurrence then starts from the
-  // last one before it, so a measured text is searched at the speed of memmem. Without them
+  // last one before it, or from the place the text keeps when that is nearer, so a measured
+  // text is searched at the speed of memmem. Without them
   // the search runs to the stored length, and only the bytes up to an occurrence are looked
   // over for a NUL that ends the text before it.
   Occurrences(const CString& text, std::string_view needle)
