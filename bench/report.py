@@ -56,7 +56,9 @@ def times(run):
             continue
         family, impl, size = "/".join(parts[:-2]), parts[-2], int(parts[-1])
         scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
-        out[family][impl][size] = b["real_time"] * scale
+        # CPU time: what the benchmark's own thread spent, which other work on a busy
+        # machine does not add to.
+        out[family][impl][size] = b["cpu_time"] * scale
     return out
 
 

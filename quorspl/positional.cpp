@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 // Positional substrings over any text: the static members of QuorSplitString.
+#include <cstring>
+#include <memory>
+
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>
 #include <quor/text/nls_state.h>
+#include "delimiters.h"
 #include "splitter.h"
 
 namespace {
@@ -17,11 +21,22 @@ void CheckRange(int length, int& start, int& end) {
   QUORSPL_CHECK(start <= end);
 }
 
+// The delimiters of the last split on this thread, kept with their lookup for the next split
+// with the same bytes.
+const quorspl::DelimiterLookup& LookupOf(const QuorString& delim) {
+  thread_local std::unique_ptr<quorspl::Delimiters> last;
+  if (!last || std::strcmp(last->Text().GetString(), delim.GetString()) != 0) {
+    last = quorspl::Delimiters::Make(delim.GetString());
+  }
+  return last->Lookup();
+}
+
 }  // namespace
 
 int QuorSplitString::SplitString(const QuorString& text, const QuorString& delim, int* bounds,
                                  int capacity) {
-  return quorspl::Split(text, delim, bounds, capacity, nullptr);
+  if (!QuorNlsState::Ready()) return quorspl::Split(text, nullptr, bounds, capacity, nullptr);
+  return quorspl::Split(text, &LookupOf(delim), bounds, capacity, nullptr);
 }
 
 QuorString QuorSplitString::GetSubString(const QuorString& text, int start, int end) {

@@ -9,13 +9,12 @@
 #include <quor/quorsplitstring.h>
 #include <quor/text/nls_state.h>
 #include <quor/text/work_buffer.h>
+#include "delimiters.h"
 #include "splitter.h"
 
-QuorSplitString::QuorSplitString() : m_delim(QuorDefaultDelimiters()) {}
+QuorSplitString::QuorSplitString() : m_delims(&quorspl::Delimiters::Default()) {}
 
-QuorSplitString::QuorSplitString(const QuorString& text) : QuorSplitString() {
-  QuorString::operator=(text);
-}
+QuorSplitString::QuorSplitString(const QuorString& text) : QuorSplitString() { TakeText(text); }
 
 QuorSplitString::QuorSplitString(const QuorSplitString& other) : QuorSplitString() {
   *this = other;
@@ -25,10 +24,28 @@ QuorSplitString::~QuorSplitString() { Clear(); }
 
 const QuorSplitString& QuorSplitString::operator=(const QuorSplitString& other) {
   if (this == &other) return *this;
+  // The delimiters are copied before anything changes: should that fail, this object is left
+  // as it was.
+  std::unique_ptr<quorspl::Delimiters> delims;
+  if (other.m_ownDelims) delims = quorspl::Delimiters::Make(other.GetDelim().GetString());
   Clear();
-  QuorString::operator=(other);
-  m_delim = other.m_delim;
+  TakeText(other);
+  m_ownDelims = std::move(delims);
+  m_delims = m_ownDelims ? m_ownDelims.get() : other.m_delims;
   return *this;
+}
+
+// A copy holds the bytes of `text` up to its first NUL. When that is all of them, the copy shares
+// the buffer of `text` instead, with what the buffer keeps of the text (its count and marks), so
+// that a text split again and again is neither copied nor counted again.
+void QuorSplitString::TakeText(const QuorString& text) {
+  // Named through this class, the accessor may be used on any QuorString.
+  const CString& bytes = (text.*&QuorSplitString::Text)();
+  if (std::strlen(bytes) == static_cast<std::size_t>(bytes.GetLength())) {
+    QuorString::operator=(bytes);
+  } else {
+    QuorString::operator=(text);
+  }
 }
 
 // The fields of the split stay as they are; only the text they were made of is forgotten, so
@@ -52,21 +69,28 @@ void QuorSplitString::Clear() {
   ReleaseSplit();
 }
 
-const QuorString& QuorSplitString::GetDelim() const { return m_delim; }
+const QuorString& QuorSplitString::GetDelim() const { return m_delims->Text(); }
+
+// The new delimiters are made before the old ones go, so `delim` may be the object's own.
+void QuorSplitString::UseDelimiters(std::unique_ptr<quorspl::Delimiters> own) {
+  m_ownDelims = std::move(own);
+  m_delims = m_ownDelims.get();
+  ForgetSplit();
+}
 
 // The bytes decide: a sort that takes x and X for equal texts still splits at different
 // characters with them.
 void QuorSplitString::SetDelim(const QuorString& delim) {
-  if (std::strcmp(delim.GetString(), m_delim.GetString()) != 0) {
-    m_delim = delim;
-    ForgetSplit();
+  if (std::strcmp(delim.GetString(), GetDelim().GetString()) != 0) {
+    UseDelimiters(quorspl::Delimiters::Make(delim.GetString()));
   }
 }
 
 void QuorSplitString::AddDelim(const QuorString& delim) {
-  if (m_delim.Find(delim) < 0) {
-    m_delim += delim;
-    ForgetSplit();
+  if (GetDelim().Find(delim) < 0) {
+    QuorString joined = GetDelim();
+    joined += delim;
+    UseDelimiters(quorspl::Delimiters::Make(joined.GetString()));
   }
 }
 
@@ -106,7 +130,8 @@ void QuorSplitString::MakeSplit() const {
       m_bounds = new int[needed];
       m_capacity = needed;
     }
-    m_count = quorspl::Split(*this, m_delim, m_bounds, m_capacity, &m_byteBounds);
+    const quorspl::DelimiterLookup* delims = QuorNlsState::Ready() ? &m_delims->Lookup() : nullptr;
+    m_count = quorspl::Split(*this, delims, m_bounds, m_capacity, &m_byteBounds);
   });
   m_lastSplit = text;
   // A buffer that cannot be shared (locked) was copied: then no text's buffer is the one
@@ -133,7 +158,7 @@ QuorString QuorSplitString::GetSubString(int nPos) const {
   const std::size_t begin = m_byteBounds[nPos];
   const std::size_t end = m_byteBounds[nPos + 1];
   if (end <= begin) return QuorString();
-  return QuorString(GetString() + begin, static_cast<int>(end - begin));
+  return QuorString(Text().GetString() + begin, static_cast<int>(end - begin));
 }
 
 void QuorSplitString::SetSubString(int nPos, const QuorString& s) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <quor/drom/drom.h>
@@ -11,6 +12,8 @@
 class QuorString;
 
 namespace quorspl {
+
+struct DelimiterLookup;
 
 inline constexpr const char* kSourceFile = "quorspl";
 
@@ -22,8 +25,9 @@ inline constexpr const char* kSourceFile = "quorspl";
 // Fills bounds (capacity entries) with the switches between words and delimiter runs of text,
 // followed by -1 -1, and returns the count (entries up to and including the first -1). Never
 // writes beyond capacity; when the entries do not fit, the count is that of the entries
-// written. byteBounds, when given, receives the byte offset of every entry written.
-int Split(const QuorString& text, const QuorString& delim, int* bounds, int capacity,
-          std::vector<std::size_t>* byteBounds);
+// written. byteBounds, when given, receives the byte offset of every entry written. Without
+// delimiters (null: the NLS state is not made) the text counts as empty.
+int Split(const QuorString& text, const DelimiterLookup* delimiters, int* bounds, int capacity,
+          std::vector<std::uint32_t>* byteBounds);
 
 }  // namespace quorspl

@@ -20,11 +20,17 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include <quor/export.h>
 #include <quor/quorstring.h>
+
+namespace quorspl {
+class Delimiters;
+}  // namespace quorspl
 
 /// @brief A QuorString with words: runs of non-delimiter characters.
 ///
@@ -46,7 +52,7 @@ class QUOR_API QuorSplitString : public QuorString {
 
   /// Empties the text and forgets the split; the delimiters stay.
   void Clear();
-  /// Returns the delimiter string, owned by this object (valid until the delimiters change).
+  /// Returns the delimiter string, valid until this object's delimiters change.
   const QuorString& GetDelim() const;
   /// Makes `delim` the delimiter string (each of its characters a delimiter) when its bytes
   /// differ from the current ones, whatever the sort says of the two texts.
@@ -114,14 +120,21 @@ class QUOR_API QuorSplitString : public QuorString {
   void ForgetSplit();
   void ReleaseSplit();
 
+  void UseDelimiters(std::unique_ptr<quorspl::Delimiters> own);
+  void TakeText(const QuorString& text);
+
   mutable QuorString m_lastSplit;
-  QuorString m_delim;
+  // The delimiters with their lookup: the process's default ones, shared by every object that
+  // keeps them, or m_ownDelims.
+  const quorspl::Delimiters* m_delims;
+  std::unique_ptr<quorspl::Delimiters> m_ownDelims;
   mutable int* m_bounds = nullptr;
   mutable int m_capacity = 0;
   mutable int m_count = 0;
-  // Byte offset of every entry of m_bounds (the text's byte length for -1), so that a word
-  // is cut out without counting characters from the start of the text.
-  mutable std::vector<std::size_t> m_byteBounds;
+  // Byte offset of every entry of m_bounds (the text's byte length for -1; CString counts its
+  // bytes in int), so that a word is cut out without counting characters from the start of the
+  // text.
+  mutable std::vector<std::uint32_t> m_byteBounds;
   // The buffer of m_lastSplit, which keeps it alive, once the fields above hold its split;
   // null while they hold none. Published after the split is complete, so a reader that finds
   // its text's buffer here reads the split without the lock.

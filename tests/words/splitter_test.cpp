@@ -174,6 +174,16 @@ TEST(Splitter, CopiesAndSelfAssignment) {
   EXPECT_STREQ(s.GetDelim().GetString(), ";");
 }
 
+// The object shares the buffer of the text it is made of; a change of either is its own.
+TEST(Splitter, KeepsItsWordsWhenTheTextItWasMadeOfChanges) {
+  QuorString text("a b");
+  QuorSplitString words(text);
+  text.SetAt(0, 'x');
+  EXPECT_EQ(Words(words), (std::vector<std::string>{"a", "b"}));
+  words.SetWord(1, QuorString("c"));
+  EXPECT_STREQ(text.GetString(), "x b");
+}
+
 TEST(Splitter, GetNextWordTable) {
   QuorSplitString s(QuorString("ab cd ef"));
   struct Case {

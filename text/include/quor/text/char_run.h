@@ -42,6 +42,11 @@ class QuorCharSet {
   // Whether the set holds the one-byte character b: in a single-byte set, any byte of a text.
   bool ContainsByte(unsigned char b) const { return single_[b]; }
 
+  // Whether a character of the set may begin with byte b: the set's one-byte characters and
+  // the first bytes of its longer ones. A character whose first byte is not one of these is not
+  // in the set.
+  bool MayStartWith(unsigned char b) const { return single_[b] || multiLead_[b]; }
+
  private:
   NlsCursor set_;
   lxglo* global_;

@@ -50,6 +50,14 @@ class QuorCharWalk {
     Measure();
   }
 
+  // Jumps to character position index at byte offset `from`, a boundary known from elsewhere,
+  // and steps on from there as MoveTo(offset) does.
+  void MoveTo(std::size_t index, std::size_t from, std::size_t offset) {
+    cursor_.pos = from;
+    index_ = index;
+    MoveTo(offset);
+  }
+
  private:
   // A byte below 0x80 is a character of its own in every set (and the text has no limit
   // but its NUL), so only the other characters are measured by the NLS runtime.
