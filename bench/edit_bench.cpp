@@ -18,18 +18,27 @@ namespace {
 using quorbench::SetBytes;
 using quorbench::TextOf;
 
-void MakeUpperQuor(benchmark::State& state) {
+template <bool kUpper>
+void CaseQuor(benchmark::State& state) {
   const QuorString text(TextOf(state).c_str());
   for (auto _ : state) {
     QuorString s(text);
-    s.MakeUpper();
+    if (kUpper) {
+      s.MakeUpper();
+    } else {
+      s.MakeLower();
+    }
     benchmark::DoNotOptimize(s.GetString());
   }
   SetBytes(state);
 }
+void MakeUpperQuor(benchmark::State& state) { CaseQuor<true>(state); }
+void MakeLowerQuor(benchmark::State& state) { CaseQuor<false>(state); }
 QUOR_BENCH_AS("make_upper/quor", MakeUpperQuor);
+QUOR_BENCH_AS("make_lower/quor", MakeLowerQuor);
 
-void MakeUpperIcu(benchmark::State& state) {
+template <bool kUpper>
+void CaseIcu(benchmark::State& state) {
   UConverter* conv = quorbench::IcuConverter(state);
   if (conv == nullptr) return;
   UErrorCode status = U_ZERO_ERROR;
@@ -37,14 +46,21 @@ void MakeUpperIcu(benchmark::State& state) {
   std::string out(text.size() * 4 + 1, '\0');
   for (auto _ : state) {
     icu::UnicodeString u(text.data(), static_cast<int32_t>(text.size()), conv, status);
-    u.toUpper();
+    if (kUpper) {
+      u.toUpper();
+    } else {
+      u.toLower();
+    }
     const int32_t n = u.extract(out.data(), static_cast<int32_t>(out.size()), conv, status);
     benchmark::DoNotOptimize(n);
   }
   if (U_FAILURE(status)) state.SkipWithError(u_errorName(status));
   SetBytes(state);
 }
+void MakeUpperIcu(benchmark::State& state) { CaseIcu<true>(state); }
+void MakeLowerIcu(benchmark::State& state) { CaseIcu<false>(state); }
 QUOR_BENCH_AS("make_upper/icu", MakeUpperIcu);
+QUOR_BENCH_AS("make_lower/icu", MakeLowerIcu);
 
 // The floor: a copy with the ASCII letters raised.
 void MakeUpperByteLoop(benchmark::State& state) {

@@ -2,7 +2,13 @@
 // TrimLeft and TrimRight: the leading or trailing run of the language's white space.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <quor/nls/nls.h>
 
 #include "test_support.h"
 
@@ -89,6 +95,50 @@ TEST(Trim, MultiByteCharacterBeforeTheRunIsKeptWhole) {
     if (!text) continue;
     EXPECT_EQ(TrimmedRight(*text + "  "), *text) << word;
     EXPECT_EQ(TrimmedLeft("  " + *text), *text) << word;
+  }
+}
+
+// TrimRight asks the characters from the end back; what it keeps must be what a walk from the
+// start finds: a prefix ending at a character boundary, whose last character is no white
+// space, followed only by white space (as TrimLeft, which walks forward, sees both).
+TEST(Trim, RightAgreesWithAWalkFromTheStart) {
+  lxhnd* h = DromCoreUtility::GetOracleLanguageID();
+  lxglo* g = DromCoreUtility::GetGlobalContextPtr();
+  std::vector<std::string> pieces;
+  for (const char* p :
+       {" ", "\t", "\u3000", "\u00a0", "x", "42", "日本", "語", "é", "한", "😀", "ａ"}) {
+    if (std::optional<std::string> bytes = Encode(p)) pieces.push_back(*bytes);
+  }
+  // Bytes that are no character in some set: lone lead and continuation bytes, cut forms.
+  for (const char* p : {"\x81", "\x80", "\xa1", "\xe3\x80", "\x81\x30", "\x81\x40", "\xa1\xa1"}) {
+    pieces.emplace_back(p);
+  }
+  std::uint32_t seed = 1;
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    const int count = round % 12;
+    for (int k = 0; k < count; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      text += pieces[(seed >> 16) % pieces.size()];
+    }
+    SCOPED_TRACE("text " + std::to_string(round));
+    const std::string kept = TrimmedRight(text);
+    ASSERT_EQ(text.compare(0, kept.size(), kept), 0);
+    EXPECT_EQ(TrimmedLeft(text.substr(kept.size())), "");
+    // The character that ends where the kept text does.
+    std::size_t last = 0;
+    std::size_t at = 0;
+    while (at < kept.size()) {
+      NlsCursor c;
+      NlsCursorOpen(text.data() + at, text.size() - at, &c, h, g, 1);
+      last = at;
+      at += std::max<std::size_t>(NlsCursorCharLength(&c), 1);
+    }
+    ASSERT_EQ(at, kept.size());
+    if (!kept.empty()) {
+      const std::string lastChar = kept.substr(last);
+      EXPECT_EQ(TrimmedLeft(lastChar), lastChar);
+    }
   }
 }
 

@@ -66,19 +66,8 @@ void ConvertAsciiRun(const CaseMap& map, const Byte* s, std::size_t& i, std::siz
   } while (AsciiRunAhead(map, s, i, n, out));
 }
 
-// The last long characters this thread converted, since finding one goes through the set's
-// converter and texts repeat the few they use (Hangul in GB18030, say).
-struct LongSlot {
-  const CaseMap* map = nullptr;
-  std::uint32_t key = 0;  // the character's bytes
-  std::size_t len = 0;
-  Entry out;
-};
-constexpr std::size_t kLongSlots = 1024;
-
 // What a character the tables do not hold, or a malformed byte, becomes: measured by the
-// cursor, mapped through the set's converter (once per thread and character while it stays
-// in the cache).
+// cursor, mapped through the set's converter (see LongEntry).
 struct LongResult {
   std::size_t took;  // source bytes
   Entry out;         // len 0: the source bytes themselves
@@ -90,21 +79,7 @@ LongResult MapLong(const CaseMap& map, const Byte* s, std::size_t limit, const l
   const std::size_t len = std::max<std::size_t>(NlsCursorCharLength(&c), 1);
   // No set has characters of more than four bytes; should one, they keep their bytes.
   if (len == 1 || len > sizeof(Entry::bytes)) return {len, Entry{}};
-  thread_local LongSlot slots[kLongSlots];
-  std::uint32_t key = 0;
-  std::memcpy(&key, s, len);
-  LongSlot& slot = slots[(key * 0x9E3779B1u) >> 22];
-  if (slot.map != &map || slot.key != key || slot.len != len) {
-    const std::string_view chars(reinterpret_cast<const char*>(s), len);
-    std::string mapped;
-    slot.map = &map;
-    slot.key = key;
-    slot.len = len;
-    slot.out = MapLongCharacter(map, chars, h, mapped) && mapped.size() <= sizeof(Entry::bytes)
-                   ? EntryOf(mapped)
-                   : EntryOf(chars);
-  }
-  return {len, slot.out};
+  return {len, LongEntry(map, s, len, h)};
 }
 
 // Writes the mapping of the one-byte character b; false when it does not fit.
@@ -122,13 +97,20 @@ bool PutLong(const LongResult& r, const Byte* s, Out& out) {
   return r.out.len != 0 ? out.Put(r.out) : out.Put(s, r.took);
 }
 
-void ConvertSingleByte(const CaseMap& map, const Byte* s, std::size_t n, Out& out) {
+std::size_t ConvertSingleByte(const CaseMap& map, const Byte* s, std::size_t n, Out& out) {
   std::size_t i = 0;
   while (n - i >= 8 && out.end - out.p >= 8) {
     const std::uint64_t w = Load8(s + i);
-    if (map.plainAscii && !(w & kHighs)) {
-      const std::uint64_t c = AsciiCase(w, map.direction);
+    if (map.plainAscii) {
+      // The ASCII bytes change case together, the few others through the table.
+      const std::uint64_t highs = w & kHighs;
+      const std::uint64_t others = (highs >> 7) * 0xFF;
+      std::uint64_t c = AsciiCase(w & ~others, map.direction) | (w & others);
       std::memcpy(out.p, &c, 8);
+      for (std::uint64_t h = highs; h != 0; h &= h - 1) {
+        const int k = __builtin_ctzll(h) / 8;
+        out.p[k] = map.single[s[i + k]].bytes[0];
+      }
     } else {
       for (int k = 0; k < 8; ++k) out.p[k] = map.single[s[i + k]].bytes[0];
     }
@@ -136,22 +118,7 @@ void ConvertSingleByte(const CaseMap& map, const Byte* s, std::size_t n, Out& ou
     i += 8;
   }
   for (; i < n && out.p < out.end; ++i) *out.p++ = map.single[s[i]].bytes[0];
-}
-
-bool IsTrail(Byte b) { return (b & 0xC0) == 0x80; }
-
-// The second byte of a three-byte form of a BMP character other than a surrogate (CESU-8's
-// surrogate halves go the long way).
-bool IsSecondOfThree(Byte lead, Byte b) {
-  if (lead == 0xE0) return b >= 0xA0 && b <= 0xBF;
-  if (lead == 0xED) return b >= 0x80 && b <= 0x9F;
-  return IsTrail(b);
-}
-
-bool IsSecondOfFour(Byte lead, Byte b) {
-  if (lead == 0xF0) return b >= 0x90 && b <= 0xBF;
-  if (lead == 0xF4) return b >= 0x80 && b <= 0x8F;
-  return lead < 0xF4 && IsTrail(b);
+  return i;
 }
 
 // A CESU-8 surrogate pair (two three-byte halves) at s, n bytes on: its code point, or -1.
@@ -183,113 +150,177 @@ bool PutCodePoint(UChar32 c, Out& out) {
   return out.Put(bytes, static_cast<std::size_t>(n));
 }
 
-void ConvertUtf8(const CaseMap& map, const Byte* s, std::size_t n, Out& out, const lxhnd* h,
-                 lxglo* g) {
-  const std::uint16_t* const bmp = map.bmp.data();
-  std::size_t i = 0;
-  while (i < n) {
-    const Byte b = s[i];
-    if (b < 0x80) {
-      if (AsciiRunAhead(map, s, i, n, out)) {
-        ConvertAsciiRun(map, s, i, n, out);
-        continue;
-      }
-      if (!PutSingle(map, b, out)) break;
-      ++i;
-      continue;
+// Converts the character at s[i] (an ASCII run from there) and moves i past it; false when
+// it does not fit.
+bool StepUtf8(const CaseMap& map, const Byte* s, std::size_t& i, std::size_t n, Out& out,
+              const lxhnd* h, lxglo* g) {
+  const Byte b = s[i];
+  if (b < 0x80) {
+    if (AsciiRunAhead(map, s, i, n, out)) {
+      ConvertAsciiRun(map, s, i, n, out);
+      return true;
     }
-    UChar32 c;
-    std::size_t len;
-    if (b >= 0xC2 && b <= 0xDF && i + 1 < n && IsTrail(s[i + 1])) {
-      c = (b & 0x1F) << 6 | (s[i + 1] & 0x3F);
-      len = 2;
-    } else if (b >= 0xE0 && b <= 0xEF && i + 2 < n && IsSecondOfThree(b, s[i + 1]) &&
-               IsTrail(s[i + 2])) {
-      c = (b & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F);
-      len = 3;
-    } else if (map.fourByteUtf8 && b >= 0xF0 && i + 3 < n && IsSecondOfFour(b, s[i + 1]) &&
-               IsTrail(s[i + 2]) && IsTrail(s[i + 3])) {
-      c = (b & 0x07) << 18 | (s[i + 1] & 0x3F) << 12 | (s[i + 2] & 0x3F) << 6 | (s[i + 3] & 0x3F);
-      const UChar32 m = MapCodePoint(c, map.direction, map.turkish);
-      if (!(m == c ? out.Put(s + i, 4) : PutCodePoint(m, out))) break;
-      i += 4;
-      continue;
-    } else if (const UChar32 pair = map.fourByteUtf8 ? -1 : CesuPair(s + i, n - i); pair > 0) {
-      // The cursor steps over the two halves one by one, but only the pair has a case;
-      // supplementary partners are supplementary too, six bytes again.
-      const UChar32 m = MapCodePoint(pair, map.direction, map.turkish);
-      if (!(m == pair || m < 0x10000 ? out.Put(s + i, 6) : PutCesuPair(m, out))) break;
-      i += 6;
-      continue;
-    } else {
-      const LongResult r = MapLong(map, s + i, n - i, h, g);
-      if (!PutLong(r, s + i, out)) break;
-      i += r.took;
-      continue;
-    }
-    const UChar32 m = bmp[c];
-    if (!(m == c ? out.Put(s + i, len) : PutCodePoint(m, out))) break;
-    i += len;
+    if (!PutSingle(map, b, out)) return false;
+    ++i;
+    return true;
   }
+  UChar32 c;
+  std::size_t len;
+  if (b >= 0xC2 && b <= 0xDF && i + 1 < n && IsTrail(s[i + 1])) {
+    c = (b & 0x1F) << 6 | (s[i + 1] & 0x3F);
+    len = 2;
+  } else if (b >= 0xE0 && b <= 0xEF && i + 2 < n && IsSecondOfThree(b, s[i + 1]) &&
+             IsTrail(s[i + 2])) {
+    c = (b & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F);
+    len = 3;
+  } else if (map.fourByteUtf8 && b >= 0xF0 && i + 3 < n && IsSecondOfFour(b, s[i + 1]) &&
+             IsTrail(s[i + 2]) && IsTrail(s[i + 3])) {
+    c = (b & 0x07) << 18 | (s[i + 1] & 0x3F) << 12 | (s[i + 2] & 0x3F) << 6 | (s[i + 3] & 0x3F);
+    const UChar32 m = MapCodePoint(c, map.direction, map.turkish);
+    if (!(m == c ? out.Put(s + i, 4) : PutCodePoint(m, out))) return false;
+    i += 4;
+    return true;
+  } else if (const UChar32 pair = map.fourByteUtf8 ? -1 : CesuPair(s + i, n - i); pair > 0) {
+    // The cursor steps over the two halves one by one, but only the pair has a case;
+    // supplementary partners are supplementary too, six bytes again.
+    const UChar32 m = MapCodePoint(pair, map.direction, map.turkish);
+    if (!(m == pair || m < 0x10000 ? out.Put(s + i, 6) : PutCesuPair(m, out))) return false;
+    i += 6;
+    return true;
+  } else {
+    const LongResult r = MapLong(map, s + i, n - i, h, g);
+    if (!PutLong(r, s + i, out)) return false;
+    i += r.took;
+    return true;
+  }
+  const UChar32 m = map.bmp[c];
+  if (!(m == c ? out.Put(s + i, len) : PutCodePoint(m, out))) return false;
+  i += len;
+  return true;
 }
 
-void ConvertMultiByte(const CaseMap& map, const Byte* s, std::size_t n, Out& out, const lxhnd* h,
-                      lxglo* g) {
-  const std::uint16_t* const pair = map.pair.data();
-  const Entry* const partners = map.partners.data();
-  std::size_t i = 0;
-  while (i < n) {
-    const Byte b = s[i];
-    if (!map.lead[b]) {
-      if (b < 0x80 && AsciiRunAhead(map, s, i, n, out)) {
-        ConvertAsciiRun(map, s, i, n, out);
-        continue;
-      }
-      if (!PutSingle(map, b, out)) break;
-      ++i;
-      continue;
+bool StepMultiByte(const CaseMap& map, const Byte* s, std::size_t& i, std::size_t n, Out& out,
+                   const lxhnd* h, lxglo* g) {
+  const Byte b = s[i];
+  if (!map.lead[b]) {
+    if (b < 0x80 && AsciiRunAhead(map, s, i, n, out)) {
+      ConvertAsciiRun(map, s, i, n, out);
+      return true;
     }
-    const std::uint16_t code = i + 1 < n ? pair[b << 8 | s[i + 1]] : kNotPair;
-    if (code == kSamePair) {
-      if (out.end - out.p < 2) break;
-      out.p[0] = b;
-      out.p[1] = s[i + 1];
-      out.p += 2;
-      i += 2;
-      continue;
-    }
-    if (code != kNotPair) {
-      if (!out.Put(partners[code - 1])) break;
-      i += 2;
-      continue;
-    }
-    const LongResult r = MapLong(map, s + i, n - i, h, g);
-    if (!PutLong(r, s + i, out)) break;
-    i += r.took;
+    if (!PutSingle(map, b, out)) return false;
+    ++i;
+    return true;
   }
+  const std::uint16_t code = i + 1 < n ? map.pair[b << 8 | s[i + 1]] : kNotPair;
+  if (code == kSamePair) {
+    if (out.end - out.p < 2) return false;
+    out.p[0] = b;
+    out.p[1] = s[i + 1];
+    out.p += 2;
+    i += 2;
+    return true;
+  }
+  if (code != kNotPair) {
+    if (!out.Put(map.partners[code - 1])) return false;
+    i += 2;
+    return true;
+  }
+  const LongResult r = MapLong(map, s + i, n - i, h, g);
+  if (!PutLong(r, s + i, out)) return false;
+  i += r.took;
+  return true;
+}
+
+using BlockStep = BlockResult (*)(const CaseMap&, const Byte*, Byte*, const lxhnd*, FormCache&);
+using CharStep = bool (*)(const CaseMap&, const Byte*, std::size_t&, std::size_t, Out&,
+                          const lxhnd*, lxglo*);
+
+// After a block stops, this many bytes go one character at a time before the next block is
+// tried: longer forms and malformed bytes seldom come alone.
+constexpr std::size_t kStepsAfterStop = 8;
+
+// Blocks while they and their output fit, characters one at a time where a block stops and at
+// the end. Returns the source bytes converted.
+std::size_t ConvertByBlocks(const CaseMap& map, const Byte* s, std::size_t n, Out& out,
+                            BlockStep block, CharStep step, const lxhnd* h, lxglo* g) {
+  constexpr std::size_t kReach = kBlock + kBlockAfter;
+  std::size_t i = 0;
+  std::size_t stepUntil = 0;
+  FormCache forms;
+  bool formsCleared = false;
+  while (i < n) {
+    if (map.blocks.usable && i >= stepUntil && n - i >= kReach &&
+        static_cast<std::size_t>(out.end - out.p) >= kReach) {
+      if (!formsCleared) {
+        forms.Clear();
+        formsCleared = true;
+      }
+      const BlockResult r = block(map, s + i, out.p, h, forms);
+      i += r.took;
+      out.p += r.took;
+      if (!r.stopped && r.took > 0) continue;
+      stepUntil = i + kStepsAfterStop;
+    }
+    if (!step(map, s, i, n, out, h, g)) break;
+  }
+  return i;
 }
 
 }  // namespace
 
+// The last long characters this thread converted, since finding one goes through the set's
+// converter and texts repeat the few they use (Hangul in GB18030, say).
+namespace {
+struct LongSlot {
+  const CaseMap* map = nullptr;
+  std::uint32_t key = 0;  // the character's bytes
+  std::size_t len = 0;
+  Entry out;
+};
+constexpr std::size_t kLongSlots = 1024;
+}  // namespace
+
+Entry LongEntry(const CaseMap& map, const unsigned char* s, std::size_t len, const lxhnd* h) {
+  thread_local LongSlot slots[kLongSlots];
+  // Byte by byte: a copy of a length known only now would be a call.
+  std::uint32_t key = 0;
+  for (std::size_t k = 0; k < len; ++k) key |= static_cast<std::uint32_t>(s[k]) << (8 * k);
+  LongSlot& slot = slots[(key * 0x9E3779B1u) >> 22];
+  if (slot.map != &map || slot.key != key || slot.len != len) {
+    const std::string_view chars(reinterpret_cast<const char*>(s), len);
+    std::string mapped;
+    slot.map = &map;
+    slot.key = key;
+    slot.len = len;
+    slot.out = MapLongCharacter(map, chars, h, mapped) && mapped.size() <= sizeof(Entry::bytes)
+                   ? EntryOf(mapped)
+                   : EntryOf(chars);
+  }
+  return slot.out;
+}
+
 std::size_t Convert(const CaseMap& map, char* dst, std::size_t dstCap, const char* src,
-                    std::size_t srcLen, const lxhnd* h, lxglo* g) {
+                    std::size_t srcLen, const lxhnd* h, lxglo* g, std::size_t* taken) {
+  if (taken != nullptr) *taken = 0;
   if (dst == nullptr || dstCap == 0) return 0;
   Out out{reinterpret_cast<Byte*>(dst), reinterpret_cast<Byte*>(dst) + dstCap - 1};
   if (src != nullptr) {
     const Byte* s = reinterpret_cast<const Byte*>(src);
     // Measured first, so that the loops may read ahead anywhere before the end.
     srcLen = srcLen == kNlsNoLimit ? std::strlen(src) : strnlen(src, srcLen);
+    std::size_t done = 0;
     switch (map.layout) {
       case Layout::kSingleByte:
-        ConvertSingleByte(map, s, srcLen, out);
+        done = ConvertSingleByte(map, s, srcLen, out);
         break;
       case Layout::kUtf8:
-        ConvertUtf8(map, s, srcLen, out, h, g);
+        done = ConvertByBlocks(map, s, srcLen, out, ConvertUtf8Block, StepUtf8, h, g);
         break;
       case Layout::kMultiByte:
-        ConvertMultiByte(map, s, srcLen, out, h, g);
+        done = ConvertByBlocks(map, s, srcLen, out, ConvertDoubleByteBlock, StepMultiByte, h, g);
         break;
     }
+    if (taken != nullptr) *taken = done;
   }
   *out.p = 0;
   return static_cast<std::size_t>(out.p - reinterpret_cast<Byte*>(dst));
@@ -307,6 +338,18 @@ std::size_t NlsToLower(char* dst, std::size_t dstCap, const char* src, std::size
                        const lxhnd* h, lxglo* g) {
   const auto& map = nlscase::CaseMapFor(h, g, nlscase::Direction::kLower);
   return nlscase::Convert(map, dst, dstCap, src, srcLen, h, g);
+}
+
+std::size_t NlsToUpperPrefix(char* dst, std::size_t dstCap, const char* src, std::size_t srcLen,
+                             std::size_t* taken, const lxhnd* h, lxglo* g) {
+  const auto& map = nlscase::CaseMapFor(h, g, nlscase::Direction::kUpper);
+  return nlscase::Convert(map, dst, dstCap, src, srcLen, h, g, taken);
+}
+
+std::size_t NlsToLowerPrefix(char* dst, std::size_t dstCap, const char* src, std::size_t srcLen,
+                             std::size_t* taken, const lxhnd* h, lxglo* g) {
+  const auto& map = nlscase::CaseMapFor(h, g, nlscase::Direction::kLower);
+  return nlscase::Convert(map, dst, dstCap, src, srcLen, h, g, taken);
 }
 
 int NlsLangValue(const lxhnd* h, int item, lxglo* g) {

@@ -257,6 +257,7 @@ const CaseMap& Lookup(const lxhnd* h, lxglo* g, Direction d) {
     slot->direction = d;
     slot->turkish = turkish;
     slot->plainAscii = HasPlainAscii(*slot);
+    slot->blocks = PlanBlocks(*slot, h, g);
   }
   return *slot;
 }

@@ -15,6 +15,8 @@
 
 #include <quor/nls/nls.h>
 
+#include "case_blocks.h"
+
 namespace nlscase {
 
 enum class Direction { kUpper, kLower };
@@ -64,6 +66,7 @@ struct CaseMap {
   // ASCII bytes are characters of their own and change case as in English (not so under
   // the Turkish rules), which lets runs of them be converted eight at a time.
   bool plainAscii = false;
+  BlockPlan blocks;  // how long texts are converted a block at a time
 };
 
 // The map of H's character set in direction d; the Turkish rules apply under XTURKISH.

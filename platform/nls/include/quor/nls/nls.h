@@ -155,6 +155,13 @@ std::size_t NlsToUpper(char* dst, std::size_t dstCap, const char* src, std::size
                        const lxhnd* h, lxglo* g);
 std::size_t NlsToLower(char* dst, std::size_t dstCap, const char* src, std::size_t srcLen,
                        const lxhnd* h, lxglo* g);
+// As NlsToUpper and NlsToLower, which stop before the first character whose mapping does not
+// fit, and set *taken to the bytes of src converted: the whole text (up to srcLen or its NUL)
+// unless dst was too small, so a caller may size dst for the usual case and go on after it.
+std::size_t NlsToUpperPrefix(char* dst, std::size_t dstCap, const char* src, std::size_t srcLen,
+                             std::size_t* taken, const lxhnd* h, lxglo* g);
+std::size_t NlsToLowerPrefix(char* dst, std::size_t dstCap, const char* src, std::size_t srcLen,
+                             std::size_t* taken, const lxhnd* h, lxglo* g);
 
 // Language values: 104 upper-case growth factor, 105 lower-case growth factor (at least 1).
 inline constexpr int kNlsUpperGrowth = 104;

@@ -1,0 +1,481 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "case_blocks.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <unicode/utf8.h>
+
+#include "case_mapping.h"
+#include "case_tables.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace nlscase {
+namespace {
+
+using Byte = unsigned char;
+
+// Sixteen bytes, in the compiler's portable vectors: on x86-64 one SSE2 register.
+using Vec = Byte __attribute__((vector_size(ByteRanges::kLanes)));
+using Signed = signed char __attribute__((vector_size(ByteRanges::kLanes)));
+constexpr std::size_t kLanes = sizeof(Vec);
+constexpr std::size_t kVecs = kBlock / kLanes;
+
+Vec Splat(Byte b) { return Vec{} + b; }
+
+// Bit k: lane k of t, all ones or zero, is set.
+std::uint64_t Bits(Vec t) {
+#if defined(__SSE2__)
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i&>(t)));
+#else
+  std::uint64_t bits = 0;
+  for (std::size_t k = 0; k < kLanes; ++k) bits |= std::uint64_t{t[k] >> 7} << k;
+  return bits;
+#endif
+}
+
+// The 64 bytes of a block.
+struct Block {
+  Vec v[kVecs];
+
+  explicit Block(const Byte* s) {
+    for (std::size_t j = 0; j < kVecs; ++j) std::memcpy(&v[j], s + j * kLanes, kLanes);
+  }
+
+  // Bit k: byte k passes test, a function of a vector giving all ones or zero per lane.
+  template <class Test>
+  std::uint64_t Where(Test test) const {
+    std::uint64_t bits = 0;
+    for (std::size_t j = 0; j < kVecs; ++j) bits |= Bits(test(v[j])) << (j * kLanes);
+    return bits;
+  }
+
+  // Bit k: byte k is in one of the ranges.
+  std::uint64_t In(const ByteRanges& r) const {
+    Vec in[kVecs] = {};
+    for (std::size_t i = 0; i < r.count; ++i) {
+      const Vec shift = Bound(r.shift[i]);
+      const Signed above = (Signed)Bound(r.above[i]);
+      for (std::size_t j = 0; j < kVecs; ++j) in[j] |= (Vec)(above > (Signed)(v[j] + shift));
+    }
+    return BitsOf(in);
+  }
+
+  // Bit k: byte k is the lead of a row and byte k of next, the byte after it, is in the
+  // row's interval.
+  std::uint64_t In(const PairRows& rows, const Block& next) const {
+    Vec in[kVecs] = {};
+    for (std::size_t i = 0; i < rows.count; ++i) {
+      const Vec lead = Bound(rows.lead[i]);
+      const Vec shift = Bound(rows.shift[i]);
+      const Signed above = (Signed)Bound(rows.above[i]);
+      for (std::size_t j = 0; j < kVecs; ++j) {
+        in[j] |= (Vec)(v[j] == lead) & (Vec)(above > (Signed)(next.v[j] + shift));
+      }
+    }
+    return BitsOf(in);
+  }
+
+  // The block's bytes stored at out.
+  void Store(Byte* out) const {
+    for (std::size_t j = 0; j < kVecs; ++j) std::memcpy(out + j * kLanes, &v[j], kLanes);
+  }
+
+ private:
+  static Vec Bound(const std::uint8_t (&lanes)[kLanes]) {
+    return *reinterpret_cast<const Vec*>(lanes);
+  }
+  static std::uint64_t BitsOf(const Vec (&in)[kVecs]) {
+    std::uint64_t bits = 0;
+    for (std::size_t j = 0; j < kVecs; ++j) bits |= Bits(in[j]) << (j * kLanes);
+    return bits;
+  }
+};
+
+// The block functions are built for AVX2 as well where the build holds the vector kernels, and
+// the processor's own is chosen when the library is loaded.
+#if QUOR_HAVE_X86_KERNELS
+#define QUOR_CASE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define QUOR_CASE_CLONES
+#endif
+
+constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
+constexpr std::uint64_t kOddBits = ~kEvenBits;
+
+// The bits below k (all of them from 64 on).
+std::uint64_t Below(std::size_t k) { return k >= 64 ? ~0ull : (1ull << k) - 1; }
+
+std::size_t Lowest(std::uint64_t bits) { return static_cast<std::size_t>(__builtin_ctzll(bits)); }
+
+// Whether the character at s, of a watched lead, has a second byte worth a look.
+bool WorthALook(const BlockPlan& plan, const Byte* s) {
+  return static_cast<Byte>(s[1] - plan.secondFirst[s[0]]) <= plan.secondSpan[s[0]];
+}
+
+// The second and fourth bytes of GB18030's four-byte forms.
+bool IsFormDigit(Byte b) { return b >= '0' && b <= '9'; }
+
+// Bit k: byte k is a letter that changes in the direction, as English has them.
+std::uint64_t Letters(const Block& block, Direction d) {
+  const Vec shift = Splat(static_cast<Byte>(0x80 - (d == Direction::kUpper ? 'a' : 'A')));
+  const Signed above = (Signed)Splat('z' - 'a' - 127);
+  return block.Where([&](Vec v) { return (Vec)(above > (Signed)(v + shift)); });
+}
+
+// The block's bytes with the 0x20 bit flipped in the bytes of flips (ASCII letters).
+void CopyFlipping(const Block& block, const Byte* s, Byte* out, std::uint64_t flips) {
+  if (flips == 0) {
+    block.Store(out);
+    return;
+  }
+  for (std::size_t w = 0; w < kBlock / 8; ++w) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, s + w * 8, 8);
+    // Byte j of spread is nonzero exactly when bit j of the eight flips is set; adding 7F
+    // to each byte moves that into its top bit without carrying into the next.
+    const std::uint64_t spread =
+        ((flips >> (w * 8)) & 0xFF) * 0x0101010101010101ull & 0x8040201008040201ull;
+    bytes ^= ((spread + 0x7F7F7F7F7F7F7F7Full) & 0x8080808080808080ull) >> 2;
+    std::memcpy(out + w * 8, &bytes, 8);
+  }
+}
+
+// The vector form of [first, first + span] (see ByteRanges).
+void SetInterval(std::uint8_t (&shift)[ByteRanges::kLanes],
+                 std::uint8_t (&above)[ByteRanges::kLanes], unsigned first, unsigned span) {
+  std::memset(shift, static_cast<int>((0x80 - first) & 0xFF), ByteRanges::kLanes);
+  std::memset(above, static_cast<int>((span - 127) & 0xFF), ByteRanges::kLanes);
+}
+
+// The ranges of the bytes b with in[b]; false when there are more than ByteRanges::kMax.
+bool RangesOf(const std::array<bool, 256>& in, ByteRanges& out) {
+  out = ByteRanges{};
+  for (unsigned b = 0; b < 256;) {
+    if (!in[b]) {
+      ++b;
+      continue;
+    }
+    unsigned last = b;
+    while (last + 1 < 256 && in[last + 1]) ++last;
+    if (out.count == ByteRanges::kMax) return false;
+    // Every byte value at once is no set the blocks need, nor one the test can hold.
+    if (last - b == 0xFF) return false;
+    SetInterval(out.shift[out.count], out.above[out.count], b, last - b);
+    ++out.count;
+    b = last + 1;
+  }
+  return true;
+}
+
+// The second bytes of a lead's characters as an interval (none: the lead is not watched).
+struct Seconds {
+  unsigned first = 256;
+  unsigned last = 0;
+  void Add(unsigned b) {
+    first = std::min(first, b);
+    last = std::max(last, b);
+  }
+  bool Any() const { return first <= last; }
+};
+
+void Watch(BlockPlan& plan, std::array<bool, 256>& watched, unsigned lead, const Seconds& seconds) {
+  watched[lead] = seconds.Any();
+  if (!seconds.Any()) return;
+  plan.secondFirst[lead] = static_cast<std::uint8_t>(seconds.first);
+  plan.secondSpan[lead] = static_cast<std::uint8_t>(seconds.last - seconds.first);
+}
+
+// Sorts the watched leads into rows, while they fit and their second bytes are fewer than
+// rowSpan, and ranges; false when the ranges do not fit.
+bool SortWatched(BlockPlan& plan, const std::array<bool, 256>& watched, unsigned rowSpan) {
+  std::array<bool, 256> wholly{};
+  PairRows& rows = plan.watchedRows;
+  for (unsigned b = 0; b < 256; ++b) {
+    if (!watched[b]) continue;
+    if (plan.secondSpan[b] >= rowSpan || rows.count == PairRows::kMax) {
+      wholly[b] = true;
+      continue;
+    }
+    std::memset(rows.lead[rows.count], static_cast<int>(b), PairRows::kLanes);
+    SetInterval(rows.shift[rows.count], rows.above[rows.count], plan.secondFirst[b],
+                plan.secondSpan[b]);
+    ++rows.count;
+  }
+  return RangesOf(wholly, plan.watched);
+}
+
+bool KeepsCase(const CaseMap& map, UChar32 from, UChar32 to) {
+  for (UChar32 c = from; c < to; ++c) {
+    if (map.bmp[c] != c) return false;
+  }
+  return true;
+}
+
+bool KeepsCaseBeyondBmp(const CaseMap& map, UChar32 from, UChar32 to) {
+  for (UChar32 c = from; c < to; ++c) {
+    if (MapCodePoint(c, map.direction, map.turkish) != c) return false;
+  }
+  return true;
+}
+
+BlockPlan PlanUtf8(const CaseMap& map) {
+  BlockPlan plan;
+  // The characters a block must look at: those that may change; the second bytes that E0,
+  // ED, F0 and F4 do not take; whatever C0, C1 and F5-FF start, as they lead nothing; the
+  // planes beyond the third, which are not worth tables.
+  std::array<bool, 256> watched{};
+  const Seconds all{0x00, 0xFF};
+  for (unsigned b = 0xC0; b < 0x100; ++b) Watch(plan, watched, b, all);
+  for (unsigned b = 0xC2; b <= 0xDF; ++b) {
+    Seconds seconds;
+    for (unsigned t = 0x80; t <= 0xBF; ++t) {
+      const UChar32 c = static_cast<UChar32>((b & 0x1F) << 6 | (t & 0x3F));
+      if (map.bmp[c] != c) seconds.Add(t);
+    }
+    Watch(plan, watched, b, seconds);
+  }
+  for (unsigned b = 0xE0; b <= 0xEF; ++b) {
+    Seconds seconds;
+    for (unsigned t = 0x80; t <= 0xBF; ++t) {
+      const UChar32 c = static_cast<UChar32>((b & 0x0F) << 12 | (t & 0x3F) << 6);
+      if (!IsSecondOfThree(static_cast<Byte>(b), static_cast<Byte>(t)) ||
+          !KeepsCase(map, c, c + 0x40)) {
+        seconds.Add(t);
+      }
+    }
+    Watch(plan, watched, b, seconds);
+  }
+  Seconds afterF0;
+  for (unsigned t = 0x80; t <= 0xBF; ++t) {
+    const UChar32 c = static_cast<UChar32>((t & 0x3F) << 12);
+    if (!IsSecondOfFour(0xF0, static_cast<Byte>(t)) || !KeepsCaseBeyondBmp(map, c, c + 0x1000)) {
+      afterF0.Add(t);
+    }
+  }
+  Watch(plan, watched, 0xF0, afterF0);
+  // Rows cost more than they save here: most texts have few leads in them, and the second
+  // bytes are soon tested one character at a time.
+  plan.usable = map.plainAscii && SortWatched(plan, watched, 0);
+  return plan;
+}
+
+std::size_t CharLength(const Byte* bytes, std::size_t limit, const lxhnd* h, lxglo* g) {
+  NlsCursor c;
+  NlsCursorOpen(bytes, limit, &c, h, g, 1);
+  return NlsCursorCharLength(&c);
+}
+
+// Whether a lead byte, a digit, a lead byte and a digit make a character of four bytes
+// whichever they are: tried with every pair of leads, and with every pair of digits.
+bool HasFourByteForms(const CaseMap& map, const std::array<bool, 256>& trails, const lxhnd* h,
+                      lxglo* g) {
+  unsigned firstLead = 0;
+  for (unsigned b = 0x30; b <= 0x39; ++b) {
+    if (trails[b] || map.lead[b]) return false;
+  }
+  for (unsigned b1 = 1; b1 < 256; ++b1) {
+    if (!map.lead[b1]) continue;
+    if (firstLead == 0) firstLead = b1;
+    for (unsigned b3 = 1; b3 < 256; ++b3) {
+      if (!map.lead[b3]) continue;
+      const Byte form[5] = {static_cast<Byte>(b1), '0', static_cast<Byte>(b3), '0', 0};
+      if (CharLength(form, 4, h, g) != 4) return false;
+    }
+  }
+  if (firstLead == 0) return false;
+  for (unsigned d2 = '0'; d2 <= '9'; ++d2) {
+    for (unsigned d4 = '0'; d4 <= '9'; ++d4) {
+      const Byte form[5] = {static_cast<Byte>(firstLead), static_cast<Byte>(d2),
+                            static_cast<Byte>(firstLead), static_cast<Byte>(d4), 0};
+      if (CharLength(form, 4, h, g) != 4) return false;
+    }
+  }
+  return true;
+}
+
+BlockPlan PlanDoubleByte(const CaseMap& map, const lxhnd* h, lxglo* g) {
+  BlockPlan plan;
+  if (!map.plainAscii) return plan;
+  std::array<bool, 256> trails{};
+  std::array<bool, 256> watched{};
+  for (unsigned b = 0; b < 256; ++b) {
+    if (!map.lead[b]) {
+      // A byte of its own beyond ASCII must keep its case: blocks copy those unseen.
+      const Entry& e = map.single[b];
+      if (b >= 0x80 && (e.len != 1 || e.bytes[0] != b)) return plan;
+      continue;
+    }
+    Seconds changing;
+    for (unsigned t = 0; t < 256; ++t) {
+      const std::uint16_t code = map.pair[b << 8 | t];
+      trails[t] = trails[t] || code != kNotPair;
+      if (code != kNotPair && code != kSamePair) changing.Add(t);
+    }
+    Watch(plan, watched, b, changing);
+  }
+  // Blocks tell pairs by their lead and trail bytes alone, so every lead must pair with
+  // exactly the trail bytes.
+  for (unsigned b = 0; b < 256; ++b) {
+    if (!map.lead[b]) continue;
+    for (unsigned t = 0; t < 256; ++t) {
+      if ((map.pair[b << 8 | t] != kNotPair) != trails[t]) return plan;
+    }
+  }
+  // A row pays where it leaves out much of a lead's characters (Japanese kana beside
+  // full-width Latin and Greek in Shift-JIS).
+  plan.usable = RangesOf(map.lead, plan.leads) && RangesOf(trails, plan.trails) &&
+                SortWatched(plan, watched, 0x60);
+  plan.fourByteForms = plan.usable && HasFourByteForms(map, trails, h, g);
+  return plan;
+}
+
+}  // namespace
+
+BlockPlan PlanBlocks(const CaseMap& map, const lxhnd* h, lxglo* g) {
+  switch (map.layout) {
+    case Layout::kUtf8:
+      return PlanUtf8(map);
+    case Layout::kMultiByte:
+      return PlanDoubleByte(map, h, g);
+    case Layout::kSingleByte:
+      break;
+  }
+  return BlockPlan{};
+}
+
+QUOR_CASE_CLONES BlockResult ConvertDoubleByteBlock(const CaseMap& map, const Byte* s, Byte* out,
+                                                    const lxhnd* h, FormCache& cache) {
+  const BlockPlan& plan = map.blocks;
+  const Block here(s);
+  const std::uint64_t leads = here.In(plan.leads);
+  const Block next(s + 1);
+  const std::uint64_t pairs = leads & next.In(plan.trails);
+  // Bit k of pairs: byte k would start a pair. A run of such bytes starts a character where
+  // it begins (the byte before could not pair); within it starts alternate. Runs are told
+  // apart by the parity of where they begin with one addition, as its carry runs through a
+  // run and stops at its end.
+  const std::uint64_t runStarts = pairs & ~(pairs << 1);
+  const std::uint64_t oddRuns = (pairs + (runStarts & kEvenBits)) & pairs;
+  const std::uint64_t evenRuns = pairs & ~oddRuns;
+  const std::uint64_t starts = ~(((evenRuns << 1) & kOddBits) | ((oddRuns << 1) & kEvenBits));
+  const std::uint64_t singles = starts & ~pairs;
+  // One byte further when the last pair goes on past the block.
+  BlockResult r{kBlock + (oddRuns >> 63), false};
+  // A lead byte without its trail starts a four-byte form, where the set has them, or a
+  // character the block cannot judge. Forms are taken in order, so that the third byte of
+  // one is never taken for the start of another.
+  std::uint64_t forms = 0;
+  std::size_t formsEnd = 0;
+  for (std::uint64_t w = singles & leads; w; w &= w - 1) {
+    const std::size_t k = Lowest(w);
+    if (k < formsEnd) continue;
+    if (plan.fourByteForms && IsFormDigit(s[k + 1]) && map.lead[s[k + 2]] &&
+        IsFormDigit(s[k + 3])) {
+      forms |= 1ull << k;
+      formsEnd = k + 4;
+      continue;
+    }
+    r = {k, true};
+    break;
+  }
+  if (!r.stopped) r.took = std::max(r.took, formsEnd);
+  CopyFlipping(here, s, out, singles & Letters(here, map.direction));
+  std::memcpy(out + kBlock, s + kBlock, kBlockAfter);
+  const std::uint16_t* const pairCodes = map.pair.data();
+  const Entry* const partners = map.partners.data();
+  const std::uint64_t watched = here.In(plan.watched) | here.In(plan.watchedRows, next);
+  for (std::uint64_t w = starts & pairs & watched & Below(r.took); w; w &= w - 1) {
+    const std::size_t k = Lowest(w);
+    if (!WorthALook(plan, s + k)) continue;
+    const std::uint16_t code = pairCodes[s[k] << 8 | s[k + 1]];
+    if (code == kSamePair) continue;
+    const Entry& e = partners[code - 1];
+    if (e.len != 2) {
+      r = {k, true};
+      break;
+    }
+    out[k] = e.bytes[0];
+    out[k + 1] = e.bytes[1];
+  }
+  for (std::uint64_t w = forms & Below(r.took); w; w &= w - 1) {
+    const std::size_t k = Lowest(w);
+    std::uint32_t form;
+    std::memcpy(&form, s + k, 4);
+    const std::size_t slot = (form * 0x9E3779B1u) >> 26;
+    if (cache.form[slot] != form) {
+      const Entry e = LongEntry(map, s + k, 4, h);
+      cache.form[slot] = form;
+      std::memcpy(&cache.bytes[slot], e.bytes, 4);
+      cache.length[slot] = e.len;
+    }
+    if (cache.length[slot] != 4) {
+      r = {k, true};
+      break;
+    }
+    std::memcpy(out + k, &cache.bytes[slot], 4);
+  }
+  return r;
+}
+
+QUOR_CASE_CLONES BlockResult ConvertUtf8Block(const CaseMap& map, const Byte* s, Byte* out,
+                                              const lxhnd*, FormCache&) {
+  const Block here(s);
+  const std::uint64_t flips = Letters(here, map.direction);
+  const std::uint64_t high = here.Where([](Vec v) { return (Vec)(v >= Splat(0x80)); });
+  CopyFlipping(here, s, out, flips);
+  if (high == 0) return {kBlock, false};
+  auto leading = [&here](Byte mask, Byte lead) {
+    return here.Where([=](Vec v) { return (Vec)((v & Splat(mask)) == Splat(lead)); });
+  };
+  const std::uint64_t cont = leading(0xC0, 0x80);
+  const std::uint64_t two = leading(0xE0, 0xC0);
+  const std::uint64_t three = leading(0xF0, 0xE0);
+  const std::uint64_t four = leading(0xF8, 0xF0);
+  const std::uint64_t starts = ~cont;
+  BlockResult r{kBlock, false};
+  // The continuation bytes must be those that the leads before them call for. Up to the first
+  // byte out of place, characters that end before it are whole.
+  const std::uint64_t implied = (two | three | four) << 1 | (three | four) << 2 | four << 3;
+  if (const std::uint64_t bad = implied ^ cont) {
+    const std::size_t b = Lowest(bad);
+    const std::uint64_t near = starts & ~Below(b >= 3 ? b - 3 : 0);
+    r = {near ? std::min(Lowest(near), b) : b, true};
+  }
+  // A character that goes on past the block is left to the next one.
+  const std::uint64_t across = (two & 1ull << 63) | (three & 3ull << 62) | (four & 7ull << 61);
+  if (across && Lowest(across) < r.took) r = {Lowest(across), false};
+  const std::uint16_t* const bmp = map.bmp.data();
+  std::uint64_t watched = here.In(map.blocks.watched);
+  if (map.blocks.watchedRows.count != 0) watched |= here.In(map.blocks.watchedRows, Block(s + 1));
+  for (std::uint64_t w = watched & Below(r.took); w; w &= w - 1) {
+    const std::size_t k = Lowest(w);
+    if (!WorthALook(map.blocks, s + k)) continue;
+    const Byte b = s[k];
+    UChar32 c;
+    std::int32_t len;
+    if (b >= 0xC2 && b <= 0xDF) {
+      c = (b & 0x1F) << 6 | (s[k + 1] & 0x3F);
+      len = 2;
+    } else if (b >= 0xE0 && b <= 0xEF && IsSecondOfThree(b, s[k + 1])) {
+      c = (b & 0x0F) << 12 | (s[k + 1] & 0x3F) << 6 | (s[k + 2] & 0x3F);
+      len = 3;
+    } else if (map.fourByteUtf8 && b >= 0xF0 && IsSecondOfFour(b, s[k + 1])) {
+      c = (b & 0x07) << 18 | (s[k + 1] & 0x3F) << 12 | (s[k + 2] & 0x3F) << 6 | (s[k + 3] & 0x3F);
+      len = 4;
+    } else {
+      return {k, true};
+    }
+    const UChar32 m = len < 4 ? bmp[c] : MapCodePoint(c, map.direction, map.turkish);
+    if (m == c) continue;
+    if (U8_LENGTH(m) != len) return {k, true};
+    std::int32_t at = static_cast<std::int32_t>(k);
+    U8_APPEND_UNSAFE(out, at, m);
+  }
+  return r;
+}
+
+}  // namespace nlscase
