@@ -8,6 +8,7 @@
 
 #include "case_mapping.h"
 #include "case_tables.h"
+#include "kernels/generic/pair_runs.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -102,9 +103,6 @@ struct Block {
 #else
 #define QUOR_CASE_CLONES
 #endif
-
-constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
-constexpr std::uint64_t kOddBits = ~kEvenBits;
 
 // The bits below k (all of them from 64 on).
 std::uint64_t Below(std::size_t k) { return k >= 64 ? ~0ull : (1ull << k) - 1; }
@@ -354,17 +352,11 @@ QUOR_CASE_CLONES BlockResult ConvertDoubleByteBlock(const CaseMap& map, const By
   const std::uint64_t leads = here.In(plan.leads);
   const Block next(s + 1);
   const std::uint64_t pairs = leads & next.In(plan.trails);
-  // Bit k of pairs: byte k would start a pair. A run of such bytes starts a character where
-  // it begins (the byte before could not pair); within it starts alternate. Runs are told
-  // apart by the parity of where they begin with one addition, as its carry runs through a
-  // run and stops at its end.
-  const std::uint64_t runStarts = pairs & ~(pairs << 1);
-  const std::uint64_t oddRuns = (pairs + (runStarts & kEvenBits)) & pairs;
-  const std::uint64_t evenRuns = pairs & ~oddRuns;
-  const std::uint64_t starts = ~(((evenRuns << 1) & kOddBits) | ((oddRuns << 1) & kEvenBits));
+  // Bit k of pairs: byte k would start a pair; the count kernels tell the starts from them.
+  const std::uint64_t starts = ~quornls::ContinuingBytes(pairs);
   const std::uint64_t singles = starts & ~pairs;
-  // One byte further when the last pair goes on past the block.
-  BlockResult r{kBlock + (oddRuns >> 63), false};
+  // One byte further when the last pair, starting a character, goes on past the block.
+  BlockResult r{kBlock + ((pairs & starts) >> 63), false};
   // A lead byte without its trail starts a four-byte form, where the set has them, or a
   // character the block cannot judge. Forms are taken in order, so that the third byte of
   // one is never taken for the start of another.

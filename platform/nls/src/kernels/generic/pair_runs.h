@@ -26,6 +26,18 @@ struct BlockMasks {
   std::uint64_t pairs, leadDigits;
 };
 
+// The bytes of a block that continue a character when its first byte starts one, bit k of
+// `pairs` saying that byte k may lead a pair with byte k + 1: those at odd distance from the
+// start of their run, up to one past its end (which, for a run through byte 63, is the next
+// block's first byte and left out).
+inline std::uint64_t ContinuingBytes(std::uint64_t pairs) {
+  constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
+  const std::uint64_t runStarts = pairs & ~(pairs << 1);
+  const std::uint64_t oddRuns = (pairs + (runStarts & kEvenBits)) & pairs;
+  const std::uint64_t evenRuns = pairs & ~oddRuns;
+  return ((evenRuns << 1) & ~kEvenBits) | ((oddRuns << 1) & kEvenBits);
+}
+
 // The count over consecutive blocks, carried from one to the next.
 class PairRuns {
  public:
@@ -40,7 +52,7 @@ class PairRuns {
     // between them: one block waits on the next by a single choice, and no branch guesses.
     // The two differ only over the first run, if it holds byte 0, and one past its end: the
     // pairs start at odd bytes there rather than at even ones.
-    const std::uint64_t fromStart = Continues(pairs);
+    const std::uint64_t fromStart = ContinuingBytes(pairs);
     const std::uint64_t firstRun = pairs & ~(pairs + 1);
     const std::uint64_t fromSecond = (fromStart ^ (firstRun | firstRun << 1)) | 1;
     // Byte m continues the pair at m - 1 when that pair starts a character.
@@ -61,17 +73,6 @@ class PairRuns {
   Counted Done(std::size_t bytes) const { return {bytes + carry_, chars_}; }
 
  private:
-  static constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
-  static constexpr std::uint64_t kOddBits = ~kEvenBits;
-
-  // The bytes that continue a character in a block whose first byte starts one.
-  static std::uint64_t Continues(std::uint64_t pairs) {
-    const std::uint64_t runStarts = pairs & ~(pairs << 1);
-    const std::uint64_t oddRuns = (pairs + (runStarts & kEvenBits)) & pairs;
-    const std::uint64_t evenRuns = pairs & ~oddRuns;
-    return ((evenRuns << 1) & kOddBits) | ((oddRuns << 1) & kEvenBits);
-  }
-
   std::uint64_t carry_ = 0;  // 1: the next block's first byte continues a character
   std::size_t chars_ = 0;
 };
