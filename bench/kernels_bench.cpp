@@ -24,19 +24,22 @@ constexpr const char* kNeedle = "#quor#";
 
 using quorbench::SetBytes;
 
-// Copies of `bytes` bytes, each ending in `tail` (or padded with blanks when empty).
+// Copies of `bytes` bytes, each ending in `tail` (or padded with blanks when empty), or with
+// `tail` halfway along them when `middle`.
 const std::vector<std::string>& Copies(std::size_t bytes, std::size_t copies, bool ascii,
-                                       const char* tail) {
+                                       const char* tail, bool middle = false) {
   static std::vector<std::pair<std::string, std::vector<std::string>>> made;
-  const std::string key =
-      std::to_string(bytes) + '/' + std::to_string(copies) + '/' + (ascii ? "a" : "t") + '/' + tail;
+  const std::string key = std::to_string(bytes) + '/' + std::to_string(copies) + '/' +
+                          (ascii ? "a" : "t") + (middle ? "m" : "e") + '/' + tail;
   for (const auto& [k, texts] : made) {
     if (k == key) return texts;
   }
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < copies; ++i) {
-    std::string t = quorbench::ShuffledText(bytes - std::strlen(tail), i + 1, ascii);
-    texts.push_back(t + tail);
+    const std::size_t rest = bytes - std::strlen(tail);
+    const std::size_t after = middle ? rest / 2 : 0;
+    texts.push_back(quorbench::ShuffledText(rest - after, i + 1, ascii) + tail +
+                    quorbench::ShuffledText(after, i + 1 + copies, ascii));
   }
   made.emplace_back(key, std::move(texts));
   return made.back().second;
@@ -104,6 +107,29 @@ void Forget(QuorString& s) {
 
 // ---- Finding what stands only at the end: the character index counts the whole text -----
 
+// memchr and memmem over the copies with the hit near their end, or halfway, up to it.
+void MemchrOver(benchmark::State& state, bool middle) {
+  const auto& texts = Copies(static_cast<std::size_t>(state.range(0)), kCopies, false, "#", middle);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::string& t = texts[i++ % kCopies];
+    benchmark::DoNotOptimize(std::memchr(t.data(), kMark, t.size()));
+  }
+  SetBytes(state);
+}
+
+void MemmemOver(benchmark::State& state, bool middle) {
+  const auto& texts =
+      Copies(static_cast<std::size_t>(state.range(0)), kCopies, false, kNeedle, middle);
+  const std::size_t m = std::strlen(kNeedle);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::string& t = texts[i++ % kCopies];
+    benchmark::DoNotOptimize(memmem(t.data(), t.size(), kNeedle, m));
+  }
+  SetBytes(state);
+}
+
 // Finds in each copy, ending in `tail`, through `find`.
 template <typename Find>
 void FindAtEnd(benchmark::State& state, const char* tail, Find find) {
@@ -124,15 +150,7 @@ void FindCharAtEndQuor(benchmark::State& state) {
 }
 QUOR_BENCH_AS("find_char_shuffled/quor", FindCharAtEndQuor);
 
-void FindCharAtEndMemchr(benchmark::State& state) {
-  const auto& texts = Copies(static_cast<std::size_t>(state.range(0)), kCopies, false, "#");
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const std::string& t = texts[i++ % kCopies];
-    benchmark::DoNotOptimize(std::memchr(t.data(), kMark, t.size()));
-  }
-  SetBytes(state);
-}
+void FindCharAtEndMemchr(benchmark::State& state) { MemchrOver(state, false); }
 QUOR_BENCH_AS("find_char_shuffled/memchr", FindCharAtEndMemchr);
 
 void FindStringAtEndQuor(benchmark::State& state) {
@@ -140,16 +158,56 @@ void FindStringAtEndQuor(benchmark::State& state) {
 }
 QUOR_BENCH_AS("find_string_shuffled/quor", FindStringAtEndQuor);
 
-void FindStringAtEndMemmem(benchmark::State& state) {
-  const auto& texts = Copies(static_cast<std::size_t>(state.range(0)), kCopies, false, kNeedle);
-  const std::size_t m = std::strlen(kNeedle);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const std::string& t = texts[i++ % kCopies];
-    benchmark::DoNotOptimize(memmem(t.data(), t.size(), kNeedle, m));
+void FindStringAtEndMemmem(benchmark::State& state) { MemmemOver(state, false); }
+QUOR_BENCH_AS("find_string_shuffled/memmem", FindStringAtEndMemmem);
+
+// ---- Finding on a measured text: its count and marks kept, the hit near the end or halfway -
+
+// Finds in each copy, with `tail` near its end or halfway along it, through `find`, after
+// one count and one position near the end have measured every copy.
+template <typename Find>
+void FindMeasured(benchmark::State& state, const char* tail, bool middle, Find find) {
+  const auto& texts =
+      Copies(static_cast<std::size_t>(state.range(0)), kCopies, false, tail, middle);
+  // A QuorString copy takes fresh bytes, which keep nothing: the strings are never moved.
+  std::vector<QuorString> strings;
+  strings.reserve(texts.size());
+  for (const std::string& t : texts) {
+    strings.emplace_back(t.c_str());
+    const QuorString& s = strings.back();
+    benchmark::DoNotOptimize(s.GetAt(s.GetLength() - 1));
   }
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(find(strings[i++ % kCopies]));
   SetBytes(state);
 }
-QUOR_BENCH_AS("find_string_shuffled/memmem", FindStringAtEndMemmem);
+
+void FindCharMeasuredQuor(benchmark::State& state) {
+  FindMeasured(state, "#", false, [](const QuorString& s) { return s.Find(kMark); });
+}
+QUOR_BENCH_AS("find_char_measured/quor", FindCharMeasuredQuor);
+void FindCharMeasuredMemchr(benchmark::State& state) { MemchrOver(state, false); }
+QUOR_BENCH_AS("find_char_measured/memchr", FindCharMeasuredMemchr);
+
+void FindCharMeasuredMiddleQuor(benchmark::State& state) {
+  FindMeasured(state, "#", true, [](const QuorString& s) { return s.Find(kMark); });
+}
+QUOR_BENCH_AS("find_char_measured_middle/quor", FindCharMeasuredMiddleQuor);
+void FindCharMeasuredMiddleMemchr(benchmark::State& state) { MemchrOver(state, true); }
+QUOR_BENCH_AS("find_char_measured_middle/memchr", FindCharMeasuredMiddleMemchr);
+
+void FindStringMeasuredQuor(benchmark::State& state) {
+  FindMeasured(state, kNeedle, false, [](const QuorString& s) { return s.Find(kNeedle); });
+}
+QUOR_BENCH_AS("find_string_measured/quor", FindStringMeasuredQuor);
+void FindStringMeasuredMemmem(benchmark::State& state) { MemmemOver(state, false); }
+QUOR_BENCH_AS("find_string_measured/memmem", FindStringMeasuredMemmem);
+
+void FindStringMeasuredMiddleQuor(benchmark::State& state) {
+  FindMeasured(state, kNeedle, true, [](const QuorString& s) { return s.Find(kNeedle); });
+}
+QUOR_BENCH_AS("find_string_measured_middle/quor", FindStringMeasuredMiddleQuor);
+void FindStringMeasuredMiddleMemmem(benchmark::State& state) { MemmemOver(state, true); }
+QUOR_BENCH_AS("find_string_measured_middle/memmem", FindStringMeasuredMiddleMemmem);
 
 }  // namespace

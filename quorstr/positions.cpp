@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include <quor/quorstring.h>
 
@@ -127,20 +129,51 @@ void QuorString::SetAt(int pos, char ch) {
 
 // ---- Pieces ---------------------------------------------------------------------------------
 
+namespace {
+
+// The bytes of Mid(first, count) of a text that is not empty, or none when first is at or
+// past its length.
+std::optional<std::string_view> MidPiece(const CString& text, int first, int count) {
+  if (first < 0) first = 0;
+  const char* p = text;
+  const std::size_t start = QuorCharOffset(text, first);
+  if (p[start] == '\0') return std::nullopt;
+  return std::string_view(p + start, Span(text, start, count));
+}
+
+// The bytes of Left(count) and Right(count) of a text that is not empty, for a count above 0.
+std::string_view LeftPiece(const CString& text, int count) {
+  return std::string_view(text, QuorCharOffset(text, count));
+}
+
+std::string_view RightPiece(const CString& text, int count) {
+  const char* p = text;
+  const std::size_t length = QuorCharCount(text);
+  const std::size_t start =
+      static_cast<std::size_t>(count) >= length ? 0 : QuorCharOffset(text, length - count);
+  return std::string_view(p + start, std::strlen(p + start));
+}
+
+// A result made straight from its bytes, in a buffer of its own.
+QuorString Made(std::string_view piece) {
+  return QuorString(piece.data(), QuorBufferLength(piece.size()));
+}
+
+}  // namespace
+
 void QuorString::Mid(int first, int count, QuorString& out) const {
   if (m_text.IsEmpty() || count < 0) return;
-  if (first < 0) first = 0;
   QUORSTR_REQUIRE_NLS();
-  const char* text = m_text;
-  const std::size_t start = QuorCharOffset(m_text, first);
-  if (text[start] == '\0') return;  // first is at or past the length
-  QuorAssignPiece(out, text + start, Span(m_text, start, count));
+  if (const auto piece = MidPiece(m_text, first, count)) {
+    QuorAssignPiece(out, piece->data(), piece->size());
+  }
 }
 
 QuorString QuorString::Mid(int first, int count) const {
-  QuorString out;
-  Mid(first, count, out);
-  return out;
+  if (m_text.IsEmpty() || count < 0) return QuorString();
+  QUORSTR_REQUIRE_NLS(QuorString());
+  const auto piece = MidPiece(m_text, first, count);
+  return piece ? Made(*piece) : QuorString();
 }
 
 // A count that no text reaches gives everything from first, without measuring the text.
@@ -148,36 +181,30 @@ void QuorString::Mid(int first, QuorString& out) const {
   Mid(first, std::numeric_limits<int>::max(), out);
 }
 
-QuorString QuorString::Mid(int first) const {
-  QuorString out;
-  Mid(first, out);
-  return out;
-}
+QuorString QuorString::Mid(int first) const { return Mid(first, std::numeric_limits<int>::max()); }
 
 void QuorString::Left(int count, QuorString& out) const {
   if (m_text.IsEmpty() || count <= 0) return;
   QUORSTR_REQUIRE_NLS();
-  QuorAssignPiece(out, m_text, QuorCharOffset(m_text, count));
+  const std::string_view piece = LeftPiece(m_text, count);
+  QuorAssignPiece(out, piece.data(), piece.size());
 }
 
 QuorString QuorString::Left(int count) const {
-  QuorString out;
-  Left(count, out);
-  return out;
+  if (m_text.IsEmpty() || count <= 0) return QuorString();
+  QUORSTR_REQUIRE_NLS(QuorString());
+  return Made(LeftPiece(m_text, count));
 }
 
 void QuorString::Right(int count, QuorString& out) const {
   if (m_text.IsEmpty() || count <= 0) return;
   QUORSTR_REQUIRE_NLS();
-  const char* text = m_text;
-  const std::size_t length = QuorCharCount(m_text);
-  const std::size_t start =
-      static_cast<std::size_t>(count) >= length ? 0 : QuorCharOffset(m_text, length - count);
-  QuorAssignPiece(out, text + start, std::strlen(text + start));
+  const std::string_view piece = RightPiece(m_text, count);
+  QuorAssignPiece(out, piece.data(), piece.size());
 }
 
 QuorString QuorString::Right(int count) const {
-  QuorString out;
-  Right(count, out);
-  return out;
+  if (m_text.IsEmpty() || count <= 0) return QuorString();
+  QUORSTR_REQUIRE_NLS(QuorString());
+  return Made(RightPiece(m_text, count));
 }

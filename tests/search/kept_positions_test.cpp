@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // What a text's buffer keeps of its positions (the count, the last position reached, the
 // offsets marked along a long text) always answers as a fresh walk would: whatever order the
-// positions are asked in, after every kind of write, and on copies sharing the buffer.
+// positions are asked in, searches among them, after every kind of write, and on copies
+// sharing the buffer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +53,14 @@ void ExpectPositions(const QuorString& s, const std::vector<std::string>& chars)
     if (i % 97 == 0) {
       ASSERT_EQ(Text(s.Left(i)), Joined(chars, 0, i));
       ASSERT_EQ(Text(s.Right(i)), Joined(chars, n - i, i));
+    }
+    // A search starts from what is kept and keeps the place it finds, which the positions
+    // asked next start from.
+    if (i % 97 == 1 && i < n) {
+      const QuorString fresh(Text(s).c_str());
+      const std::string needle = Joined(chars, i, 2);
+      ASSERT_EQ(s.Find(needle.c_str()), fresh.Find(needle.c_str()));
+      ASSERT_EQ(s.ReverseFind(needle.c_str()), fresh.ReverseFind(needle.c_str()));
     }
   }
 }
@@ -182,5 +191,52 @@ TEST(KeptPositions, SearchesFromTheMarksFindWhatAFreshTextFinds) {
     if (n.size() == 1) {
       EXPECT_EQ(marked.Find(n[0]), QuorString(text.c_str()).Find(n[0]));
     }
+  }
+}
+
+// The search goes along a long text in windows that grow while nothing is found: an
+// occurrence is found wherever it stands against their edges, in a fresh text and in one that
+// keeps marks (whose end then stands for the text's first NUL).
+TEST(KeptPositions, AnOccurrenceIsFoundWhereverItStandsAlongALongText) {
+  const std::string unit = Text(QuorString(LongText().c_str()).Left(1000));
+  const int unitChars = QuorString(unit.c_str()).GetLength();
+  const std::string needle = "#quor#";
+  for (const std::size_t edge : {4096u, 12288u, 28672u}) {
+    for (std::size_t at = edge - 16; at <= edge + 16; ++at) {
+      SCOPED_TRACE("needle at byte " + std::to_string(at));
+      std::string text;
+      int chars = 0;
+      while (text.size() + unit.size() <= at) {
+        text += unit;
+        chars += unitChars;
+      }
+      chars += static_cast<int>(at - text.size());
+      text.append(at - text.size(), 'a');
+      text += needle + unit;
+      const QuorString fresh(text.c_str());
+      QuorString marked(text.c_str());
+      (void)marked.GetAt(marked.GetLength() - 1);
+      EXPECT_EQ(fresh.Find(needle.c_str()), chars);
+      EXPECT_EQ(marked.Find(needle.c_str()), chars);
+      EXPECT_EQ(marked.Find('#'), chars);
+      EXPECT_EQ(marked.ReverseFind('#'), chars + 5);
+    }
+  }
+}
+
+// A text cut by a NUL in its stored bytes ends there: neither a fresh one nor one that keeps
+// marks is searched past it, and what stands before it is found.
+TEST(KeptPositions, ATextCutByANulIsSearchedUpToIt) {
+  const std::string text = LongText();
+  for (const bool marked : {false, true}) {
+    SCOPED_TRACE(marked ? "marked" : "fresh");
+    QuorString s((text + "#tail").c_str());
+    static_cast<CString&>(s).SetAt(1500, '\0');
+    const QuorString before(text.substr(0, 1500).c_str());
+    if (marked) (void)s.GetAt(s.GetLength() - 1);
+    EXPECT_EQ(s.Find('#'), -1);
+    EXPECT_EQ(s.Find("#tail"), -1);
+    EXPECT_EQ(s.ReverseFind("tail"), -1);
+    EXPECT_EQ(s.ReverseFind(" "), before.ReverseFind(" "));
   }
 }

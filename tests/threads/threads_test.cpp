@@ -146,8 +146,8 @@ TEST(Threads, SharedConstSplitIsMadeOnceUnderRacingReaders) {
 }
 
 // Threads asking for positions of one shared text at once, in their own orders, all find
-// and keep its positions (the last reached, the marks along it) in the same buffer; others
-// write copies of their own meanwhile.
+// and keep its positions (the last reached, the marks along it) in the same buffer and search
+// it from them; others write copies of their own meanwhile.
 TEST(Threads, PositionsOfASharedTextAreFoundAtOnce) {
   QUOR_ENCODE_OR_SKIP(unit, "日本語 abc é");
   std::string longText;
@@ -160,6 +160,8 @@ TEST(Threads, PositionsOfASharedTextAreFoundAtOnce) {
       const int i = t % 2 == 0 ? (k * 7 + t * 101) % n : n - 1 - (k * 13 + t * 57) % n;
       log += s.GetAt(i).GetString();
       log += s.Mid(i, 2).GetString();
+      // The search reads the marks and the end the walks keep meanwhile.
+      if (k % 100 == 0) log += std::to_string(s.ReverseFind("abc")) + std::to_string(s.Find('#'));
     }
     return log;
   };

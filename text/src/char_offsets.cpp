@@ -9,50 +9,44 @@
 
 namespace {
 
-struct Place {
-  std::size_t chars;
-  std::size_t bytes;
-};
-
-Place KeptPlace(const CString& text) {
-  const std::uint64_t value = text.GetPlace();
-  return {static_cast<std::size_t>(value >> kPlaceShift),
-          static_cast<std::size_t>(value & kPlaceOffsetMask)};
-}
-
 std::size_t Count(const char* text, std::size_t bytes) {
   return NlsBytesToChars(text, bytes, QuorNlsState::Get().language, QuorNlsState::Get().global);
 }
 
-// The text's marks: marks[0] is their number n, marks[j] (1 <= j <= n) the byte offset of
-// character j * kMarkStride. Made in one walk over the text, which counts it on the way, and
-// kept; null when they cannot be kept (then positions are walked to from the start).
-const std::uint32_t* MarksOf(const CString& text) {
-  if (const void* kept = text.GetMarks()) return static_cast<const std::uint32_t*>(kept);
+// The text's marks, made in one walk over the text, which counts it on the way, and kept;
+// none when they cannot be kept (then positions are walked to from the start).
+QuorMarks MarksOf(const CString& text) {
+  if (const QuorMarks kept = QuorMarks::Kept(text)) return kept;
   const char* p = text;
   const std::size_t stored = static_cast<std::size_t>(text.GetLength());
   // Bytes written through GetBuffer may reach past the stored length: the walk stops within
   // it only when the NUL after it is still there (and then the buffer keeps nothing anyway).
-  if (p[stored] != '\0') return nullptr;
-  auto* marks =
-      static_cast<std::uint32_t*>(std::malloc((stored / kMarkStride + 1) * sizeof(std::uint32_t)));
-  if (marks == nullptr) return nullptr;
+  if (p[stored] != '\0') return QuorMarks(nullptr);
+  auto* block = static_cast<std::uint32_t*>(
+      std::malloc(QuorMarks::BlockWords(stored) * sizeof(std::uint32_t)));
+  if (block == nullptr) return QuorMarks(nullptr);
   std::size_t n = 0;
   std::size_t at = 0;
   for (;;) {
     const std::size_t step = QuorCharsToBytes(p + at, kMarkStride);
     if (p[at + step] == '\0') {
       QuorKeepLength(text, n * kMarkStride + Count(p + at, step));
+      block[1] = static_cast<std::uint32_t>(at + step);
       break;
     }
     at += step;
-    marks[++n] = static_cast<std::uint32_t>(at);
+    block[++n + 1] = static_cast<std::uint32_t>(at);
   }
-  marks[0] = static_cast<std::uint32_t>(n);
-  return static_cast<const std::uint32_t*>(text.KeepMarks(marks));
+  block[0] = static_cast<std::uint32_t>(n);
+  return QuorMarks(static_cast<const std::uint32_t*>(text.KeepMarks(block)));
 }
 
 }  // namespace
+
+std::size_t QuorMarks::LastAtOrBefore(std::size_t q) const {
+  const std::uint32_t* first = block_ + 2;
+  return static_cast<std::size_t>(std::upper_bound(first, first + Count(), q) - first);
+}
 
 std::size_t QuorCharCount(const CString& text) {
   if (const long long kept = QuorKeptLength(text); kept >= 0) return static_cast<std::size_t>(kept);
@@ -79,12 +73,12 @@ std::size_t QuorCharOffsetWalked(const CString& text, std::size_t pos) {
   const char* p = text;
   // The walk starts from the nearest known offset before pos: the start, the kept place or
   // the last mark before it.
-  Place from{0, 0};
-  if (const Place kept = KeptPlace(text); kept.chars <= pos) from = kept;
+  QuorPlace from{0, 0};
+  if (const QuorPlace kept = QuorKeptPlace(text); kept.chars <= pos) from = kept;
   if (!singleByte && pos - from.chars > kMarkStride && stored >= kMarkedBytes) {
-    if (const std::uint32_t* marks = MarksOf(text)) {
-      const std::size_t j = std::min<std::size_t>(pos / kMarkStride, marks[0]);
-      if (j * kMarkStride > from.chars) from = {j * kMarkStride, marks[j]};
+    if (const QuorMarks marks = MarksOf(text)) {
+      const std::size_t j = std::min(pos / kMarkStride, marks.Count());
+      if (j * kMarkStride > from.chars) from = {j * kMarkStride, marks.Offset(j)};
     }
   }
   const std::size_t offset = from.bytes + QuorCharsToBytes(p + from.bytes, pos - from.chars);

@@ -48,8 +48,17 @@ CStringData* Alloc(int capacity) {
   return d;
 }
 
+// A new block holding the length bytes at text (length > 0) and a NUL, with nothing kept.
+CStringData* Copied(const char* text, int length) {
+  CStringData* d = Alloc(length);
+  std::memcpy(d->text(), text, static_cast<std::size_t>(length));
+  d->length = length;
+  d->text()[length] = '\0';
+  return d;
+}
+
 void Free(CStringData* d) {
-  std::free(d->marks.load(std::memory_order_acquire));
+  if (void* marks = d->marks.load(std::memory_order_acquire)) std::free(marks);
   const std::size_t bytes = BlockBytes(d->capacity);
   d->~CStringData();
   if (bytes >= quormfc::kLargeBlockBytes) {
@@ -138,9 +147,7 @@ void CString::AssignCopy(const char* text, int length) {
     Release();
     return;
   }
-  CStringData* fresh = Alloc(length);
-  std::memcpy(fresh->text(), text, static_cast<std::size_t>(length));
-  SetLength(fresh, length);
+  CStringData* fresh = Copied(text, length);
   Release();
   Attach(fresh);
 }
@@ -194,19 +201,15 @@ CString::CString(CString&& other) noexcept : m_pchData(other.m_pchData) {
   other.m_pchData = g_nil.text;
 }
 
-CString::CString(LPCTSTR text) : CString() {
-  if (text != nullptr) AssignCopy(text, StrLength(text));
-}
-
 // A new string has nothing to let go of and nothing kept to forget: the block is filled and
 // taken as it is.
+CString::CString(LPCTSTR text) : CString() {
+  if (text == nullptr) return;
+  if (const int length = StrLength(text); length > 0) Attach(Copied(text, length));
+}
+
 CString::CString(LPCTSTR text, int length) : CString() {
-  if (text == nullptr || length <= 0) return;
-  CStringData* d = Alloc(length);
-  std::memcpy(d->text(), text, static_cast<std::size_t>(length));
-  d->length = length;
-  d->text()[length] = '\0';
-  Attach(d);
+  if (text != nullptr && length > 0) Attach(Copied(text, length));
 }
 
 CString::CString(TCHAR ch, int repeat) : CString() {

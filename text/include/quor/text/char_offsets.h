@@ -33,6 +33,35 @@ inline std::size_t QuorCharsToBytes(const char* text, std::size_t chars) {
   return NlsCharsToBytes(text, chars, QuorNlsState::Get().language, QuorNlsState::Get().global);
 }
 
+// The offsets a long text keeps of its positions (see CString::GetMarks), read in place: the
+// byte offset of every kMarkStride-th character and that of the text's first NUL, found by
+// one walk. A block of 32-bit words: the number n of marks, the end, then the n offsets.
+class QuorMarks {
+ public:
+  // The marks text keeps, if any; none are made here (a walk to a far position makes them).
+  static QuorMarks Kept(const CString& text) {
+    return QuorMarks(static_cast<const std::uint32_t*>(text.GetMarks()));
+  }
+  explicit QuorMarks(const std::uint32_t* block) : block_(block) {}
+
+  explicit operator bool() const { return block_ != nullptr; }
+  // The number of marks.
+  std::size_t Count() const { return block_[0]; }
+  // The byte offset of the text's first NUL.
+  std::size_t End() const { return block_[1]; }
+  // The byte offset of character j * kMarkStride, for 1 <= j <= Count().
+  std::size_t Offset(std::size_t j) const { return block_[j + 1]; }
+  // The number j of the last mark at or before byte offset q (0 when none is).
+  std::size_t LastAtOrBefore(std::size_t q) const;
+
+  // Words of a block for a text of `stored` bytes: n * kMarkStride characters come before the
+  // NUL, so n <= stored / kMarkStride.
+  static std::size_t BlockWords(std::size_t stored) { return stored / kMarkStride + 2; }
+
+ private:
+  const std::uint32_t* block_;
+};
+
 // The characters of the text (up to its first NUL), counted once and kept.
 std::size_t QuorCharCount(const CString& text);
 
@@ -41,6 +70,19 @@ std::size_t QuorCharCount(const CString& text);
 // offset 0 is never worth keeping, which leaves 0 to stand for none.
 inline constexpr unsigned kPlaceShift = 32;
 inline constexpr std::uint64_t kPlaceOffsetMask = 0xffffffffu;
+
+// A character position and its byte offset.
+struct QuorPlace {
+  std::size_t chars;
+  std::size_t bytes;
+};
+
+// The place the text keeps, {0, 0} when none.
+inline QuorPlace QuorKeptPlace(const CString& text) {
+  const std::uint64_t value = text.GetPlace();
+  return {static_cast<std::size_t>(value >> kPlaceShift),
+          static_cast<std::size_t>(value & kPlaceOffsetMask)};
+}
 
 // The byte offset of character position pos, or that of the text's first NUL when the text has
 // no more than pos characters. The position found is kept, so that the next one after it

@@ -94,16 +94,20 @@ class QUOR_API CString {
   // A value derived from the text by its reader (QuorString keeps its character count here),
   // kept with the buffer, and so with the copies that share it, until the text may change:
   // every write forgets it, and from GetBuffer (or LockBuffer) to ReleaseBuffer none is kept,
-  // as the bytes may then change behind the string's back. 0 stands for none.
+  // as the bytes may then change behind the string's back. 0 stands for none. The value must
+  // follow from the bytes alone: readers on several threads may keep it at once, and then
+  // they all store the same value, with a plain store rather than a read-modify-write.
   std::uint64_t GetMemo() const {
     const std::uint64_t memo = GetData()->memo.load(std::memory_order_relaxed);
     return memo == CStringData::kMemoHeld ? 0 : memo;
   }
   void SetMemo(std::uint64_t value) const {
     CStringData* d = GetData();
-    if (d->capacity == 0) return;  // the one shared empty block stays unwritten
-    std::uint64_t none = 0;
-    d->memo.compare_exchange_strong(none, value, std::memory_order_relaxed);
+    // The one shared empty block stays unwritten, and a held one holds until ReleaseBuffer
+    // (which only a writer calls, never beside a reader of the same buffer).
+    if (d->capacity != 0 && d->memo.load(std::memory_order_relaxed) == 0) {
+      d->memo.store(value, std::memory_order_relaxed);
+    }
   }
 
   // A second value the reader derives from the text, kept and forgotten as the memo is, but
