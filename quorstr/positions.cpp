@@ -33,15 +33,27 @@ std::size_t Span(const CString& text, std::size_t from, std::size_t chars) {
 // The longest character of any set, in bytes.
 constexpr std::size_t kMaxCharBytes = 4;
 
-// Whether the characters before `start` (the character before it starting at `before`) end
-// there whatever bytes follow. A character of several bytes does: a lone lead byte before it
-// would have to be followed by bytes of its own kind where that character's first byte is.
-// So does a one-byte character when the three bytes before start are plain ASCII, as no lone
-// lead byte then lies close enough to reach start.
-bool EndsWhole(const char* text, std::size_t before, std::size_t start) {
-  if (start - before > 1) return true;
-  for (std::size_t i = start >= 3 ? start - 3 : 0; i < start; ++i) {
-    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+// Whether the characters before `start` (the character before it starting at `before`) still
+// end there when the bytes at start become `next` (kMaxCharBytes of them: the new bytes, then
+// the text's own). A one-byte character does when the three bytes before start are plain
+// ASCII, as no lone lead byte then lies close enough to reach start. A longer one does unless
+// a lone lead byte before it reaches over it into the new bytes, as EUC-TW's SS2 does over a
+// plane byte and the byte after it, which pair as a character of their own: a byte within
+// reach is asked whether it would start a character that runs past start.
+bool EndsWhole(const char* text, std::size_t before, std::size_t start, const char* next) {
+  const std::size_t from = start >= kMaxCharBytes - 1 ? start - (kMaxCharBytes - 1) : 0;
+  if (start - before == 1) {
+    for (std::size_t i = from; i < start; ++i) {
+      if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    }
+    return true;
+  }
+  for (std::size_t q = from; q < before; ++q) {
+    if (static_cast<unsigned char>(text[q]) < 0x80) continue;
+    char run[2 * kMaxCharBytes] = {};
+    std::memcpy(run, text + q, start - q);
+    std::memcpy(run + (start - q), next, kMaxCharBytes);
+    if (QuorCharsToBytes(run, 1) > start - q) return false;
   }
   return true;
 }
@@ -62,8 +74,6 @@ void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
     // to pos still hold, unless a lone byte before it that may lead a longer character (whose
     // bytes reach at most three further) is completed by the new bytes. When none can be,
     // and the new bytes are one whole character, the count holds too.
-    const bool beforeIsWhole =
-        pos == 0 || QuorNlsState::Get().SingleByte() || EndsWhole(old, before, start);
     // The new character as it will stand: its bytes, then the text's bytes after it (a
     // character reaches at most kMaxCharBytes), measured before anything is written. s may
     // lie in the text, which a copy of a shared buffer moves.
@@ -71,6 +81,8 @@ void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
     std::memcpy(probe, s, n);
     for (std::size_t i = 0; i + 1 < kMaxCharBytes && old[start + n + i] != '\0'; ++i)
       probe[n + i] = old[start + n + i];
+    const bool beforeIsWhole =
+        pos == 0 || QuorNlsState::Get().SingleByte() || EndsWhole(old, before, start, probe);
     const int at = static_cast<int>(start);
     // When the new bytes are one whole character after a whole one, every boundary stands
     // where it stood: the count, the places and the marks kept still hold, so that a loop

@@ -168,6 +168,28 @@ TEST(KeptPositions, EveryWriteIsSeenAndSharedCopiesKeepTheirs) {
   }
 }
 
+// A byte written in place may complete a lone lead byte before the character it replaces, even
+// over a whole character between them: in EUC-TW, SS2 and a plane byte that pair as a character
+// of their own. The texts are raw bytes, read in the set of the run, and whatever they mean
+// there, the count kept after the write is the count of a fresh copy.
+TEST(KeptPositions, AByteWrittenInPlaceMayCompleteALeadByteBeforeIt) {
+  const char* texts[] = {"\x8e\xa9\xa9\x22\x95", "\x81\x30\x81\x22\x41", "\x81\x22\x41",
+                         "\xf0\x9f\x98\x22\x41", "\xe3\x81\x22\x41"};
+  for (const char* text : texts) {
+    const int length = QuorString(text).GetLength();
+    for (const unsigned char byte : {0x30, 0x40, 0x80, 0xa1, 0xcd}) {
+      for (int pos = 0; pos < length; ++pos) {
+        SCOPED_TRACE(testing::Message() << text << " byte " << int{byte} << " at " << pos);
+        QuorString s(text);
+        s.GetLength();  // the count is kept, and the place by GetAt
+        s.GetAt(pos);
+        s.SetAt(pos, static_cast<char>(byte));
+        EXPECT_EQ(s.GetLength(), QuorString(Text(s).c_str()).GetLength());
+      }
+    }
+  }
+}
+
 }  // namespace
 
 // A search in a text that keeps marks along it starts its walk to each occurrence from the
