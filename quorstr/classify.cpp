@@ -25,10 +25,21 @@ bool AllInClass(const char* text, std::uint16_t mask, ClassTest test) {
     return true;
   }
   // A character of one byte has its class in the table there too; only the others are asked.
-  for (QuorCharWalk w(text); !w.AtEnd(); w.Next()) {
+  // At a character boundary a byte below 0x80 is a character of its own in every set, so
+  // those are taken a byte at a time, without the walk.
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  QuorCharWalk w(text);
+  for (std::size_t i = 0; bytes[i] != 0;) {
+    if (bytes[i] < 0x80) {
+      if ((classes[bytes[i]] & mask) == 0) return false;
+      ++i;
+      continue;
+    }
+    w.Resume(0, i);
     const bool in =
         w.Bytes() == 1 ? (classes[w.FirstByte()] & mask) != 0 : test(w.Cursor(), g) != 0;
     if (!in) return false;
+    i += w.Bytes();
   }
   return true;
 }
