@@ -89,7 +89,8 @@ def main(folder, before_folder=None):
     print("# Benchmark results\n")
     print(f"Machine: {cpu_model()}, {os.cpu_count()} cores, {platform.system()} "
           f"{platform.release()}. Date: {datetime.date.today().isoformat()}.\n")
-    print("Ratio: the library's time divided by the baseline's on the same 1 MiB text "
+    print("Times are CPU times, medians of the repetitions. "
+          "Ratio: the library's time divided by the baseline's on the same 1 MiB text "
           "(below 1: faster than the baseline; large_result: 64 MiB). Growth: the library's time on 1 MiB divided by "
           "its time on 64 KiB (16 is linear; the baseline's own growth beside it shows what the "
           "caches add once the text no longer fits in them).", end="")
