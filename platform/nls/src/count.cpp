@@ -8,8 +8,11 @@ using namespace quornls;
 
 std::size_t NlsCharsToBytes(const char* text, std::size_t n, const lxhnd* h, lxglo*) {
   if (text == nullptr) return 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
   const Charset& cs = CharsetOf(h);
-  return cs.kind->span(cs, reinterpret_cast<const unsigned char*>(text), n);
+  // One character, as a loop over positions asks for, is measured where it stands.
+  if (n == 1) return p[0] < 0x80 ? (p[0] != 0) : cs.Length(p, kNlsNoLimit);
+  return cs.kind->span(cs, p, n);
 }
 
 std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxglo*) {
