@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -38,18 +37,11 @@ QUOR_BENCH_AS("get_length/strlen", GetLengthStrlen);
 // counted again and again teaches the branch predictor its pattern.
 constexpr std::size_t kFirstCopies = 8;
 
-const std::vector<std::string>& FirstCopies(const benchmark::State& state) {
-  static std::map<std::size_t, std::vector<std::string>> made;
-  std::vector<std::string>& copies = made[static_cast<std::size_t>(state.range(0))];
-  for (std::size_t i = copies.size(); i < kFirstCopies; ++i) {
-    copies.push_back(quorbench::ShuffledText(static_cast<std::size_t>(state.range(0)), i + 1));
-  }
-  return copies;
-}
-
 void GetLengthFirstQuor(benchmark::State& state) {
   std::vector<QuorString> texts;
-  for (const std::string& t : FirstCopies(state)) texts.emplace_back(t.c_str());
+  for (const std::string& t :
+       quorbench::ShuffledCopies(static_cast<std::size_t>(state.range(0)), kFirstCopies))
+    texts.emplace_back(t.c_str());
   std::size_t i = 0;
   for (auto _ : state) {
     QuorString& s = texts[i++ % kFirstCopies];
@@ -62,7 +54,8 @@ void GetLengthFirstQuor(benchmark::State& state) {
 QUOR_BENCH_AS("get_length_first/quor", GetLengthFirstQuor);
 
 void GetLengthFirstStrlen(benchmark::State& state) {
-  const std::vector<std::string>& texts = FirstCopies(state);
+  const std::vector<std::string>& texts =
+      quorbench::ShuffledCopies(static_cast<std::size_t>(state.range(0)), kFirstCopies);
   std::size_t i = 0;
   for (auto _ : state) benchmark::DoNotOptimize(std::strlen(texts[i++ % kFirstCopies].c_str()));
   SetBytes(state);

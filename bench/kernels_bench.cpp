@@ -23,32 +23,12 @@ constexpr char kMark = '#';
 constexpr const char* kNeedle = "#quor#";
 
 using quorbench::SetBytes;
-
-// Copies of `bytes` bytes, each ending in `tail` (or padded with blanks when empty), or with
-// `tail` halfway along them when `middle`.
-const std::vector<std::string>& Copies(std::size_t bytes, std::size_t copies, bool ascii,
-                                       const char* tail, bool middle = false) {
-  static std::vector<std::pair<std::string, std::vector<std::string>>> made;
-  const std::string key = std::to_string(bytes) + '/' + std::to_string(copies) + '/' +
-                          (ascii ? "a" : "t") + (middle ? "m" : "e") + '/' + tail;
-  for (const auto& [k, texts] : made) {
-    if (k == key) return texts;
-  }
-  std::vector<std::string> texts;
-  for (std::size_t i = 0; i < copies; ++i) {
-    const std::size_t rest = bytes - std::strlen(tail);
-    const std::size_t after = middle ? rest / 2 : 0;
-    texts.push_back(quorbench::ShuffledText(rest - after, i + 1, ascii) + tail +
-                    quorbench::ShuffledText(after, i + 1 + copies, ascii));
-  }
-  made.emplace_back(key, std::move(texts));
-  return made.back().second;
-}
+using quorbench::ShuffledCopies;
 
 // ---- Counting every character of a text, nothing kept from an earlier count -------------
 
 void Count(benchmark::State& state, bool ascii) {
-  const auto& texts = Copies(static_cast<std::size_t>(state.range(0)), kCopies, ascii, "");
+  const auto& texts = ShuffledCopies(static_cast<std::size_t>(state.range(0)), kCopies, ascii, "");
   lxhnd* h = DromCoreUtility::GetOracleLanguageID();
   lxglo* g = DromCoreUtility::GetGlobalContextPtr();
   std::size_t i = 0;
@@ -60,7 +40,7 @@ void Count(benchmark::State& state, bool ascii) {
 }
 
 void Strlen(benchmark::State& state, bool ascii) {
-  const auto& texts = Copies(static_cast<std::size_t>(state.range(0)), kCopies, ascii, "");
+  const auto& texts = ShuffledCopies(static_cast<std::size_t>(state.range(0)), kCopies, ascii, "");
   std::size_t i = 0;
   for (auto _ : state) benchmark::DoNotOptimize(std::strlen(texts[i++ % kCopies].c_str()));
   SetBytes(state);
@@ -78,7 +58,7 @@ QUOR_BENCH_AS("count_ascii/strlen", CountAsciiStrlen);
 
 // A database-sized value: many distinct 64-byte texts, each counted in turn.
 void CountShortQuor(benchmark::State& state) {
-  const auto& texts = Copies(kShort, kShortCopies, false, "");
+  const auto& texts = ShuffledCopies(kShort, kShortCopies, false, "");
   lxhnd* h = DromCoreUtility::GetOracleLanguageID();
   lxglo* g = DromCoreUtility::GetGlobalContextPtr();
   std::size_t i = 0;
@@ -91,7 +71,7 @@ void CountShortQuor(benchmark::State& state) {
 BENCHMARK(CountShortQuor)->Name("count_64/quor")->Arg(kShort);
 
 void CountShortStrlen(benchmark::State& state) {
-  const auto& texts = Copies(kShort, kShortCopies, false, "");
+  const auto& texts = ShuffledCopies(kShort, kShortCopies, false, "");
   std::size_t i = 0;
   for (auto _ : state) benchmark::DoNotOptimize(std::strlen(texts[i++ % kShortCopies].c_str()));
   SetBytes(state);
@@ -109,7 +89,8 @@ void Forget(QuorString& s) {
 
 // memchr and memmem over the copies with the hit near their end, or halfway, up to it.
 void MemchrOver(benchmark::State& state, bool middle) {
-  const auto& texts = Copies(static_cast<std::size_t>(state.range(0)), kCopies, false, "#", middle);
+  const auto& texts =
+      ShuffledCopies(static_cast<std::size_t>(state.range(0)), kCopies, false, "#", middle);
   std::size_t i = 0;
   for (auto _ : state) {
     const std::string& t = texts[i++ % kCopies];
@@ -120,7 +101,7 @@ void MemchrOver(benchmark::State& state, bool middle) {
 
 void MemmemOver(benchmark::State& state, bool middle) {
   const auto& texts =
-      Copies(static_cast<std::size_t>(state.range(0)), kCopies, false, kNeedle, middle);
+      ShuffledCopies(static_cast<std::size_t>(state.range(0)), kCopies, false, kNeedle, middle);
   const std::size_t m = std::strlen(kNeedle);
   std::size_t i = 0;
   for (auto _ : state) {
@@ -133,7 +114,8 @@ void MemmemOver(benchmark::State& state, bool middle) {
 // Finds in each copy, ending in `tail`, through `find`.
 template <typename Find>
 void FindAtEnd(benchmark::State& state, const char* tail, Find find) {
-  const auto& texts = Copies(static_cast<std::size_t>(state.range(0)), kCopies, false, tail);
+  const auto& texts =
+      ShuffledCopies(static_cast<std::size_t>(state.range(0)), kCopies, false, tail);
   std::vector<QuorString> strings;
   for (const std::string& t : texts) strings.emplace_back(t.c_str());
   std::size_t i = 0;
@@ -168,7 +150,7 @@ QUOR_BENCH_AS("find_string_shuffled/memmem", FindStringAtEndMemmem);
 template <typename Find>
 void FindMeasured(benchmark::State& state, const char* tail, bool middle, Find find) {
   const auto& texts =
-      Copies(static_cast<std::size_t>(state.range(0)), kCopies, false, tail, middle);
+      ShuffledCopies(static_cast<std::size_t>(state.range(0)), kCopies, false, tail, middle);
   // A QuorString copy takes fresh bytes, which keep nothing: the strings are never moved.
   std::vector<QuorString> strings;
   strings.reserve(texts.size());

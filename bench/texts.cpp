@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "texts.h"
 
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,23 @@ std::string ShuffledText(std::size_t bytes, std::uint64_t seed, bool ascii) {
   }
   text.resize(bytes, ' ');
   return text;
+}
+
+const std::vector<std::string>& ShuffledCopies(std::size_t bytes, std::size_t copies, bool ascii,
+                                               const char* tail, bool middle) {
+  static std::map<std::string, std::vector<std::string>> made;
+  const std::string key = std::to_string(bytes) + '/' + std::to_string(copies) + '/' +
+                          (ascii ? "a" : "t") + (middle ? "m" : "e") + '/' + tail;
+  std::vector<std::string>& texts = made[key];
+  if (texts.empty()) {
+    const std::size_t rest = bytes - std::strlen(tail);
+    const std::size_t after = middle ? rest / 2 : 0;
+    for (std::size_t i = 0; i < copies; ++i) {
+      texts.push_back(ShuffledText(rest - after, i + 1, ascii) + tail +
+                      ShuffledText(after, i + 1 + copies, ascii));
+    }
+  }
+  return texts;
 }
 
 const std::string& Text(std::size_t bytes) {

@@ -27,6 +27,13 @@ inline constexpr std::size_t k1MiB = 1024 * 1024;
 // a benchmark that goes round them teaches the branch predictor no pattern.
 std::string ShuffledText(std::size_t bytes, std::uint64_t seed, bool ascii = false);
 
+// `copies` texts of `bytes` bytes, each ShuffledText of its own seed, built once: what the
+// benchmarks go round so that no branch predictor learns one text. With a `tail`, each copy
+// ends in it, or holds it halfway along when `middle`.
+const std::vector<std::string>& ShuffledCopies(std::size_t bytes, std::size_t copies,
+                                               bool ascii = false, const char* tail = "",
+                                               bool middle = false);
+
 // The text of the size a benchmark runs at (its argument).
 inline const std::string& TextOf(const benchmark::State& state) {
   return Text(static_cast<std::size_t>(state.range(0)));

@@ -18,20 +18,10 @@ namespace {
 
 constexpr std::size_t kCopies = 8;
 
-const std::vector<std::string>& Copies(std::size_t bytes) {
-  static std::vector<std::pair<std::size_t, std::vector<std::string>>> made;
-  for (const auto& [size, texts] : made) {
-    if (size == bytes) return texts;
-  }
-  std::vector<std::string> texts;
-  for (std::size_t i = 0; i < kCopies; ++i) texts.push_back(quorbench::ShuffledText(bytes, i + 1));
-  made.emplace_back(bytes, std::move(texts));
-  return made.back().second;
-}
-
 void SplitAndIterateQuor(benchmark::State& state) {
   std::vector<QuorString> texts;
-  for (const std::string& t : Copies(static_cast<std::size_t>(state.range(0)))) {
+  for (const std::string& t :
+       quorbench::ShuffledCopies(static_cast<std::size_t>(state.range(0)), kCopies)) {
     texts.emplace_back(t.c_str());
   }
   std::size_t next = 0;
@@ -50,7 +40,8 @@ QUOR_BENCH_AS("split_words/quor", SplitAndIterateQuor);
 // word a Piece of the text.
 template <typename Piece>
 void SplitAndIterateBytes(benchmark::State& state) {
-  const std::vector<std::string>& texts = Copies(static_cast<std::size_t>(state.range(0)));
+  const std::vector<std::string>& texts =
+      quorbench::ShuffledCopies(static_cast<std::size_t>(state.range(0)), kCopies);
   std::array<bool, 256> delimiter{};
   for (unsigned char c : std::string_view(" ,-/:\\")) delimiter[c] = true;
   std::size_t next = 0;
