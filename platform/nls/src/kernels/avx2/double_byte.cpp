@@ -42,14 +42,12 @@ class Ranges {
   std::size_t count_;
 };
 
-constexpr ByteRange kDigits[] = {{0x30, 0x39}};
-
 class PairBlocks {
  public:
   QUOR_TARGET explicit PairBlocks(const Charset& cs)
       : leads_(cs.def->leads, cs.def->leadCount),
         trails_(cs.def->trails, cs.def->trailCount),
-        digits_(kDigits, 1) {}
+        digits_(&kFormDigits, 1) {}
 
   QUOR_TARGET bool Plain(const unsigned char* q) const {
     // Signed, the bytes 01-7F are those above 0.

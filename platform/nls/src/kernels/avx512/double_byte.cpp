@@ -39,15 +39,13 @@ class Ranges {
   std::size_t count_;
 };
 
-constexpr ByteRange kDigits[] = {{0x30, 0x39}};
-
 // The classification, called out of line from the AVX2 bit work.
 class Classifier {
  public:
   QUOR_TARGET explicit Classifier(const Charset& cs)
       : leads_(cs.def->leads, cs.def->leadCount),
         trails_(cs.def->trails, cs.def->trailCount),
-        digits_(kDigits, 1) {}
+        digits_(&kFormDigits, 1) {}
 
   // As generic/classify_each.h has them: a block's lead bytes against the classes of the 64
   // bytes one on; the bytes at the end, and the byte after the last block, are read with

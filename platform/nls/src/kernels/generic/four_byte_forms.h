@@ -16,6 +16,9 @@
 
 namespace quornls {
 
+// The bytes that stand second and fourth in a form.
+inline constexpr ByteRange kFormDigits{0x30, 0x39};
+
 class FourByteForms {
  public:
   // Takes the block that PairRuns::Take took at byte `offset` of the text: bit k of `forms`

@@ -25,8 +25,10 @@ class PairBlocks {
   ByteClasses Classes(const unsigned char* q) const {
     ByteClasses m{Bits(q, cs_.lead), Bits(q, cs_.trail), 0};
     if constexpr (kDigits) {
-      for (unsigned k = 0; k < 64; ++k)
-        m.digits |= static_cast<std::uint64_t>(q[k] - 0x30u < 10) << k;
+      for (unsigned k = 0; k < 64; ++k) {
+        const unsigned above = q[k] - kFormDigits.first;
+        m.digits |= static_cast<std::uint64_t>(above <= kFormDigits.last - kFormDigits.first) << k;
+      }
     }
     return m;
   }
