@@ -9,6 +9,7 @@
 #include "case_mapping.h"
 #include "case_tables.h"
 #include "kernels/generic/pair_runs.h"
+#include "kernels/kernels.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -97,9 +98,9 @@ struct Block {
 };
 
 // The block functions are written once and built for AVX2 as well where the build holds the
-// vector kernels (BlockConverter, at the end, chooses). Not by target_clones: the resolver it
-// runs when the library is loaded comes before a sanitizer's runtime is ready, and crashed
-// under ThreadSanitizer.
+// vector kernels, and chosen with the kernels (BlockConverter, at the end). Not by
+// target_clones: its resolver runs while the library is loaded, before a sanitizer's runtime
+// is ready, and crashed under ThreadSanitizer.
 #define QUOR_CASE_BODY inline __attribute__((always_inline))
 
 // The bits below k (all of them from 64 on).
@@ -483,11 +484,6 @@ __attribute__((target("avx2"))) BlockResult Utf8BlockAvx2(const CaseMap& map, co
                                                           FormCache& cache) {
   return Utf8Block(map, s, out, h, cache);
 }
-
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
 #endif
 
 BlockResult DoubleByteBlockPortable(const CaseMap& map, const Byte* s, Byte* out, const lxhnd* h,
@@ -504,14 +500,14 @@ BlockResult Utf8BlockPortable(const CaseMap& map, const Byte* s, Byte* out, cons
 
 BlockConverter DoubleByteBlockConverter() {
 #if QUOR_HAVE_X86_KERNELS
-  if (HasAvx2()) return DoubleByteBlockAvx2;
+  if (quornls::KernelsRunAvx2()) return DoubleByteBlockAvx2;
 #endif
   return DoubleByteBlockPortable;
 }
 
 BlockConverter Utf8BlockConverter() {
 #if QUOR_HAVE_X86_KERNELS
-  if (HasAvx2()) return Utf8BlockAvx2;
+  if (quornls::KernelsRunAvx2()) return Utf8BlockAvx2;
 #endif
   return Utf8BlockPortable;
 }

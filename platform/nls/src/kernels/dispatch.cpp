@@ -44,4 +44,12 @@ const BlockKernels& Kernels() {
   return chosen;
 }
 
+bool KernelsRunAvx2() {
+#if QUOR_HAVE_X86_KERNELS
+  return &Kernels() != &scalar::kKernels;
+#else
+  return false;
+#endif
+}
+
 }  // namespace quornls

@@ -47,4 +47,8 @@ extern const BlockKernels kKernels;
 // narrower one, for tests and for comparing them; a set the processor lacks is never chosen.
 const BlockKernels& Kernels();
 
+// Whether the kernels chosen run AVX2 (the AVX-512 ones do as well): for the other vector code
+// of the library, so that one choice, and QUOR_KERNELS, governs it all.
+bool KernelsRunAvx2();
+
 }  // namespace quornls
