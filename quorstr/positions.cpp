@@ -35,20 +35,15 @@ constexpr std::size_t kMaxCharBytes = 4;
 
 // Whether the characters before `start` (the character before it starting at `before`) still
 // end there when the bytes at start become `next` (kMaxCharBytes of them: the new bytes, then
-// the text's own). A one-byte character does when the three bytes before start are plain
-// ASCII, as no lone lead byte then lies close enough to reach start. A longer one does unless
-// a lone lead byte before it reaches over it into the new bytes, as EUC-TW's SS2 does over a
-// plane byte and the byte after it, which pair as a character of their own: a byte within
-// reach is asked whether it would start a character that runs past start.
+// the text's own). Only a byte within reach of start that starts a character could start one
+// that now runs past start: a lone lead byte completed by the new bytes (EUC-TW's SS2 reaches
+// even over a whole two-byte character). So each byte within reach, up to the character
+// before start, is asked; a character of several bytes before start is whole already and
+// stays so, and the bytes inside it start none.
 bool EndsWhole(const char* text, std::size_t before, std::size_t start, const char* next) {
   const std::size_t from = start >= kMaxCharBytes - 1 ? start - (kMaxCharBytes - 1) : 0;
-  if (start - before == 1) {
-    for (std::size_t i = from; i < start; ++i) {
-      if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
-    }
-    return true;
-  }
-  for (std::size_t q = from; q < before; ++q) {
+  const std::size_t to = start - before > 1 ? before : start;
+  for (std::size_t q = from; q < to; ++q) {
     if (static_cast<unsigned char>(text[q]) < 0x80) continue;
     char run[2 * kMaxCharBytes] = {};
     std::memcpy(run, text + q, start - q);
