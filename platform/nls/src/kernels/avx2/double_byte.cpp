@@ -71,6 +71,13 @@ class PairBlocks {
   Ranges leads_, trails_, digits_;
 };
 
+// Blocks are taken one at a time.
+template <bool kFourByte>
+QUOR_TARGET inline std::size_t TakeWide(PairRuns&, FourByteForms&, const BlockMasks*, std::size_t,
+                                        std::size_t) {
+  return 0;
+}
+
 #include "kernels/generic/classify_each.h"
 #include "kernels/generic/pair_count.h"
 

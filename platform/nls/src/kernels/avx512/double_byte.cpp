@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
-// The double-byte and GB18030 counts with AVX-512 where it pays: the blocks are classified
-// 64 bytes a vector, each range compare giving a block's mask at once, and the bit work on the
-// masks is built for AVX2. Built for AVX-512 as well, it ran slower: GCC keeps its 64-bit
-// values in mask registers, which shift and add slowly, and moves them back and forth.
+// The double-byte and GB18030 counts with AVX-512: the blocks are classified 64 bytes a
+// vector, each range compare giving a block's mask at once, and their pair runs are counted
+// eight blocks a vector (wide_pair_runs.h). Counted one block at a time in general registers,
+// the bit work took most of the time, and GCC moved its 64-bit values in and out of mask
+// registers.
 #include <algorithm>
 #include <cstdint>
 
 #include "kernels/avx512/avx512.h"
+#include "kernels/avx512/wide_pair_runs.h"
 #include "kernels/generic/four_byte_forms.h"
 #include "kernels/generic/pair_runs.h"
 
@@ -39,13 +41,18 @@ class Ranges {
   std::size_t count_;
 };
 
-// The classification, called out of line from the AVX2 bit work.
-class Classifier {
+class PairBlocks {
  public:
-  QUOR_TARGET explicit Classifier(const Charset& cs)
+  QUOR_TARGET explicit PairBlocks(const Charset& cs)
       : leads_(cs.def->leads, cs.def->leadCount),
         trails_(cs.def->trails, cs.def->trailCount),
         digits_(&kFormDigits, 1) {}
+
+  QUOR_TARGET bool Plain(const unsigned char* q) const {
+    // Signed, the bytes 01-7F are those above 0.
+    const __m512i v = Load(q);
+    return _mm512_cmpgt_epi8_mask(v, _mm512_setzero_si512()) == ~0ull;
+  }
 
   // As generic/classify_each.h has them: a block's lead bytes against the classes of the 64
   // bytes one on; the bytes at the end, and the byte after the last block, are read with
@@ -89,44 +96,17 @@ class Classifier {
   Ranges leads_, trails_, digits_;
 };
 
-}  // namespace
-}  // namespace quornls::avx512
-
-#undef QUOR_TARGET
-#define QUOR_TARGET QUOR_BIT_WORK_TARGET
-
-namespace quornls::avx512 {
-namespace {
-
-class PairBlocks {
- public:
-  explicit PairBlocks(const Charset& cs) : classifier_(cs) {}
-
-  QUOR_TARGET bool Plain(const unsigned char* q) const {
-    // Signed, the bytes 01-7F are those above 0.
-    const __m256i low =
-        _mm256_min_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)),
-                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32)));
-    return _mm256_movemask_epi8(_mm256_cmpgt_epi8(low, _mm256_setzero_si256())) == -1;
-  }
-
-  const Classifier& classifier() const { return classifier_; }
-
- private:
-  Classifier classifier_;
-};
-
 template <bool kDigits>
 QUOR_TARGET inline std::size_t Classify(const PairBlocks& blocks, const unsigned char* q,
                                         std::size_t count, BlockMasks* masks) {
-  return blocks.classifier().Classify<kDigits>(q, count, masks);
+  return blocks.Classify<kDigits>(q, count, masks);
 }
 
 template <bool kDigits>
 QUOR_TARGET inline std::size_t ClassifyLast(const PairBlocks& blocks, const unsigned char* q,
                                             std::size_t bytes, std::size_t count,
                                             BlockMasks* masks) {
-  return blocks.classifier().ClassifyLast<kDigits>(q, bytes, count, masks);
+  return blocks.ClassifyLast<kDigits>(q, bytes, count, masks);
 }
 
 #include "kernels/generic/pair_count.h"
