@@ -45,6 +45,69 @@ QUOR_TARGET inline unsigned TopBits(Lanes v) {
       _mm512_test_epi64_mask(reinterpret_cast<__m512i>(v), _mm512_set1_epi64(INT64_MIN)));
 }
 
+// Bit j: lane j of v has bit 62 set.
+QUOR_TARGET inline unsigned Bits62(Lanes v) {
+  return static_cast<unsigned>(
+      _mm512_test_epi64_mask(reinterpret_cast<__m512i>(v), _mm512_set1_epi64(1ll << 62)));
+}
+
+QUOR_TARGET inline Lanes Choose(unsigned second, Lanes first, Lanes otherwise) {
+  return reinterpret_cast<Lanes>(_mm512_mask_blend_epi64(static_cast<__mmask8>(second),
+                                                         reinterpret_cast<__m512i>(first),
+                                                         reinterpret_cast<__m512i>(otherwise)));
+}
+
+// FourByteForms' Lane, in every lane: the candidates taken among those at even bytes, with
+// `blocked` (0 or 1) telling that a form was taken two bytes before the block.
+QUOR_TARGET inline Lanes TakenAlongChains(Lanes candidates, Lanes blocked) {
+  const Lanes zeroMod4 = reinterpret_cast<Lanes>(_mm512_set1_epi64(0x1111111111111111));
+  const Lanes twoMod4 = reinterpret_cast<Lanes>(_mm512_set1_epi64(0x4444444444444444));
+  const Lanes runs = candidates | candidates << 1;
+  const Lanes starts = runs & ~(runs << 1) & zeroMod4 & ~blocked;
+  const Lanes fromTwo = (runs + starts) & runs;
+  return candidates & Logic<kChoose>(fromTwo, twoMod4, zeroMod4);
+}
+
+// The forms of eight whole blocks, as FourByteForms::Take would find them block by block,
+// given what their pair runs continue. A form taken at byte 62 or 63 keeps the next block
+// from taking one at byte 0 or 1, which turns a chain there the other way; a block either
+// sets or clears that carry, or, with a chain from its byte 0 to 62 (or 1 to 63), passes it
+// on, so that the carries along eight blocks are those of an addition, as for the pair runs.
+QUOR_TARGET inline void TakeForms(FourByteForms& forms, const BlockMasks* masks, Lanes continues,
+                                  std::size_t offset) {
+  const Lanes evenBits = reinterpret_cast<Lanes>(_mm512_set1_epi64(0x5555555555555555));
+  const Lanes zero = evenBits - evenBits, one = zero + 1;
+  // A form: a lead byte before a digit, and the same two bytes on.
+  const Lanes leadDigits = EightMasks<true>(masks);
+  const Lanes found =
+      Logic<kAndEither>(leadDigits, leadDigits >> 2, EightMasks<true>(masks + 1) << 62);
+  const Lanes candidates = found & ~continues;
+  Lanes taken = zero;
+  std::uint64_t carry = 0;
+  for (unsigned half = 0; half < 2; ++half) {
+    const Lanes these = candidates >> half & evenBits;
+    const Lanes free = TakenAlongChains(these, zero);
+    const Lanes blocked = TakenAlongChains(these, one);
+    const unsigned sets = Bits62(free);
+    const unsigned passes = sets ^ Bits62(blocked);
+    const unsigned sum = (sets | passes) + sets + static_cast<unsigned>(forms.Carry() >> half & 1);
+    taken |= Choose((sum ^ passes) & 0xFF, free, blocked) << half;
+    carry |= static_cast<std::uint64_t>(sum >> 8) << half;
+  }
+  const unsigned holding = static_cast<unsigned>(
+      _mm512_test_epi64_mask(reinterpret_cast<__m512i>(taken), reinterpret_cast<__m512i>(taken)));
+  std::size_t end = 0;
+  if (holding != 0) {
+    const unsigned last = 31 - static_cast<unsigned>(__builtin_clz(holding));
+    end = offset + 64 * last + 63 - static_cast<unsigned>(__builtin_clzll(taken[last])) + 4;
+  }
+  const Lanes counts =
+      reinterpret_cast<Lanes>(_mm512_popcnt_epi64(reinterpret_cast<__m512i>(taken)));
+  std::size_t count = 0;
+  for (unsigned j = 0; j < 8; ++j) count += counts[j];
+  forms.Took(count, end, carry);
+}
+
 // The pair count's TakeWide (generic/pair_count.h): takes the first of the `whole` blocks
 // whose masks are at `masks`, eight at a time, the first being byte `offset` of the text, and
 // returns how many it took (a multiple of 8). masks[whole] is read too, as the block after
@@ -81,24 +144,7 @@ QUOR_TARGET std::size_t TakeWide(PairRuns& runs, FourByteForms& forms, const Blo
                                 reinterpret_cast<__m512i>(fromSecond)));
     continuing +=
         reinterpret_cast<Lanes>(_mm512_popcnt_epi64(reinterpret_cast<__m512i>(continues)));
-    if constexpr (kFourByte) {
-      // A form: a lead byte before a digit, and the same two bytes on.
-      const Lanes leadDigits = EightMasks<true>(masks + k);
-      const Lanes next = EightMasks<true>(masks + k + 1);
-      const Lanes found = Logic<kAndEither>(leadDigits, leadDigits >> 2, next << 62);
-      const unsigned holding = TopBits(reinterpret_cast<Lanes>(found != 0));
-      if (holding == 0) {
-        forms.Skip();
-      } else {
-        for (unsigned j = 0; j < 8; ++j) {
-          if (holding >> j & 1) {
-            forms.Take(found[j], continues[j], offset + 64 * (k + j), 64);
-          } else {
-            forms.Skip();
-          }
-        }
-      }
-    }
+    if constexpr (kFourByte) TakeForms(forms, masks + k, continues, offset + 64 * k);
   }
   std::size_t sum = 0;
   for (unsigned j = 0; j < 8; ++j) sum += continuing[j];
