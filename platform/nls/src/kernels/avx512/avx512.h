@@ -12,8 +12,9 @@
 
 #include "kernels/kernels.h"
 
-#define QUOR_TARGET \
-  __attribute__((target("avx512f,avx512bw,avx512vbmi2,avx512vpopcntdq,popcnt,bmi,bmi2")))
+#define QUOR_TARGET                                                                           \
+  __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,avx512vpopcntdq,popcnt,bmi," \
+                        "bmi2")))
 
 namespace quornls::avx512 {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The double-byte and GB18030 counts with AVX-512: the blocks are classified 64 bytes a
-// vector, each range compare giving a block's mask at once, and their pair runs are counted
+// vector, by a lookup of each byte's classes in the set's table, and their pair runs are counted
 // eight blocks a vector (wide_pair_runs.h). Counted one block at a time in general registers,
 // the bit work took most of the time, and GCC moved its 64-bit values in and out of mask
 // registers.
@@ -15,38 +15,11 @@
 namespace quornls::avx512 {
 namespace {
 
-// A set's byte ranges as vectors: b is in [first, last] when b - first, unsigned, is at most
-// last - first.
-class Ranges {
- public:
-  QUOR_TARGET Ranges(const ByteRange* r, std::size_t count) : count_(count) {
-    for (std::size_t i = 0; i < count_; ++i) {
-      first_[i] = _mm512_set1_epi8(static_cast<char>(r[i].first));
-      span_[i] = _mm512_set1_epi8(static_cast<char>(r[i].last - r[i].first));
-    }
-  }
-
-  // Bit k: byte k of v is in one of the ranges.
-  QUOR_TARGET std::uint64_t In(__m512i v) const {
-    __mmask64 in = 0;
-    for (std::size_t i = 0; i < count_; ++i) {
-      in |= _mm512_cmple_epu8_mask(_mm512_sub_epi8(v, first_[i]), span_[i]);
-    }
-    return _cvtmask64_u64(in);
-  }
-
- private:
-  __m512i first_[kMaxByteRanges];
-  __m512i span_[kMaxByteRanges];
-  std::size_t count_;
-};
-
 class PairBlocks {
  public:
   QUOR_TARGET explicit PairBlocks(const Charset& cs)
-      : leads_(cs.def->leads, cs.def->leadCount),
-        trails_(cs.def->trails, cs.def->trailCount),
-        digits_(&kFormDigits, 1) {}
+      : table_{Load(&cs.blockClasses[0]), Load(&cs.blockClasses[64]), Load(&cs.blockClasses[128]),
+               Load(&cs.blockClasses[192])} {}
 
   QUOR_TARGET bool Plain(const unsigned char* q) const {
     // Signed, the bytes 01-7F are those above 0.
@@ -89,11 +62,21 @@ class PairBlocks {
   // The masks of the block v, `after` being the 64 bytes one on.
   template <bool kDigits>
   QUOR_TARGET BlockMasks Joined(__m512i v, __m512i after) const {
-    const std::uint64_t leads = leads_.In(v);
-    return {leads & trails_.In(after), kDigits ? leads & digits_.In(after) : 0};
+    const __mmask64 leads = _mm512_test_epi8_mask(Classes(v), _mm512_set1_epi8(kBlockLead));
+    const __m512i next = Classes(after);
+    return {_mm512_mask_test_epi8_mask(leads, next, _mm512_set1_epi8(kBlockTrail)),
+            kDigits ? _mm512_mask_test_epi8_mask(leads, next, _mm512_set1_epi8(kBlockDigit)) : 0};
   }
 
-  Ranges leads_, trails_, digits_;
+  // The set's blockClasses of each byte of v: looked up by its low seven bits in the half of
+  // the table that its high bit chooses.
+  QUOR_TARGET __m512i Classes(__m512i v) const {
+    const __m512i low = _mm512_permutex2var_epi8(table_[0], v, table_[1]);
+    const __m512i high = _mm512_permutex2var_epi8(table_[2], v, table_[3]);
+    return _mm512_mask_blend_epi8(_mm512_movepi8_mask(v), low, high);
+  }
+
+  __m512i table_[4];
 };
 
 template <bool kDigits>
