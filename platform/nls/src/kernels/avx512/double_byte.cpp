@@ -27,45 +27,58 @@ class PairBlocks {
     return _mm512_cmpgt_epi8_mask(v, _mm512_setzero_si512()) == ~0ull;
   }
 
-  // As generic/classify_each.h has them: a block's lead bytes against the classes of the 64
-  // bytes one on; the bytes at the end, and the byte after the last block, are read with
-  // masked loads, which touch nothing past them.
+  // As generic/classify_each.h has them. Each block's classes are looked up once; those of
+  // the bytes one on are the same shifted by a byte, with the next block's first. The block
+  // after the last is not read (its classes are a blank's, none).
   template <bool kDigits>
   QUOR_TARGET std::size_t Classify(const unsigned char* q, std::size_t count,
                                    BlockMasks* masks) const {
-    for (std::size_t at = 0;; ++at) {
-      const unsigned char* block = q + 64 * at;
-      const __m512i v = Load(block);
-      const bool last = at == count || _mm512_test_epi8_mask(v, v) != ~0ull;
-      masks[at] = Joined<kDigits>(v, last ? LoadFirst(block + 1, 63) : Load(block + 1));
-      if (last) return at;
-    }
+    return Each<kDigits>(count, masks,
+                         [q](std::size_t at) QUOR_TARGET { return Load(q + 64 * at); });
   }
 
+  // The bytes at the end, and the blanks after them, are read with masked loads, which touch
+  // nothing past them.
   template <bool kDigits>
   QUOR_TARGET std::size_t ClassifyLast(const unsigned char* q, std::size_t bytes, std::size_t count,
                                        BlockMasks* masks) const {
-    for (std::size_t at = 0;; ++at) {
-      const __m512i v = Part(q, 64 * at, bytes);
-      const bool last = at == count || _mm512_test_epi8_mask(v, v) != ~0ull;
-      masks[at] = Joined<kDigits>(v, Part(q, 64 * at + 1, bytes));
-      if (last) return at;
-    }
+    return Each<kDigits>(count, masks, [q, bytes](std::size_t at) QUOR_TARGET {
+      const std::size_t from = 64 * at;
+      return from < bytes ? LoadFirst(q + from, bytes - from) : _mm512_set1_epi8(' ');
+    });
   }
 
  private:
-  // The 64 bytes from byte `from` of the `bytes` at q, blanks past them.
-  QUOR_TARGET static __m512i Part(const unsigned char* q, std::size_t from, std::size_t bytes) {
-    return from < bytes ? LoadFirst(q + from, bytes - from) : _mm512_set1_epi8(' ');
+  // The masks of the blocks that block(at) loads, as Classify has them.
+  template <bool kDigits, class Block>
+  QUOR_TARGET std::size_t Each(std::size_t count, BlockMasks* masks, Block block) const {
+    __m512i v = block(0);
+    __m512i here = Classes(v);
+    for (std::size_t at = 0;; ++at) {
+      const bool last = at == count || _mm512_test_epi8_mask(v, v) != ~0ull;
+      if (!last) v = block(at + 1);
+      const __m512i next = last ? _mm512_setzero_si512() : Classes(v);
+      masks[at] = Joined<kDigits>(here, OneOn(here, next));
+      if (last) return at;
+      here = next;
+    }
   }
 
-  // The masks of the block v, `after` being the 64 bytes one on.
+  // The classes of the bytes one on from those of `here`, `next` being the next block's.
+  QUOR_TARGET static __m512i OneOn(__m512i here, __m512i next) {
+    const __m512i oneOn = _mm512_set_epi8(
+        64, 63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 44, 43, 42,
+        41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19,
+        18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+    return _mm512_permutex2var_epi8(here, oneOn, next);
+  }
+
+  // The masks of a block from its classes and those of the bytes one on.
   template <bool kDigits>
-  QUOR_TARGET BlockMasks Joined(__m512i v, __m512i after) const {
-    const __mmask64 leads = _mm512_test_epi8_mask(Classes(v), _mm512_set1_epi8(kBlockLead));
-    const __m512i next = Classes(after);
-    return {_mm512_mask_test_epi8_mask(leads, next, _mm512_set1_epi8(kBlockTrail)),
-            kDigits ? _mm512_mask_test_epi8_mask(leads, next, _mm512_set1_epi8(kBlockDigit)) : 0};
+  QUOR_TARGET static BlockMasks Joined(__m512i here, __m512i after) {
+    const __mmask64 leads = _mm512_test_epi8_mask(here, _mm512_set1_epi8(kBlockLead));
+    return {_mm512_mask_test_epi8_mask(leads, after, _mm512_set1_epi8(kBlockTrail)),
+            kDigits ? _mm512_mask_test_epi8_mask(leads, after, _mm512_set1_epi8(kBlockDigit)) : 0};
   }
 
   // The set's blockClasses of each byte of v: looked up by its low seven bits in the half of
