@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "kernels/avx512/avx512.h"
-#include "kernels/avx512/wide_pair_runs.h"
 #include "kernels/generic/four_byte_forms.h"
 #include "kernels/generic/pair_runs.h"
 
@@ -105,7 +104,37 @@ QUOR_TARGET inline std::size_t ClassifyLast(const PairBlocks& blocks, const unsi
   return blocks.ClassifyLast<kDigits>(q, bytes, count, masks);
 }
 
+// The bindings of generic/wide_pair_runs.h: eight blocks a vector.
+using Lanes = __v8du;
+constexpr unsigned kLanes = 8;
+
+template <bool kLeadDigits>
+QUOR_TARGET inline Lanes BlockLanes(const BlockMasks* masks) {
+  static_assert(sizeof(BlockMasks) == 16, "two masks a block, read four blocks a vector");
+  const __m512i first = _mm512_loadu_si512(masks);
+  const __m512i second = _mm512_loadu_si512(masks + 4);
+  const __m512i index = kLeadDigits ? _mm512_set_epi64(15, 13, 11, 9, 7, 5, 3, 1)
+                                    : _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0);
+  return reinterpret_cast<Lanes>(_mm512_permutex2var_epi64(first, index, second));
+}
+
+QUOR_TARGET inline unsigned TopBits(Lanes v) {
+  return static_cast<unsigned>(
+      _mm512_test_epi64_mask(reinterpret_cast<__m512i>(v), _mm512_set1_epi64(INT64_MIN)));
+}
+
+QUOR_TARGET inline Lanes Choose(unsigned second, Lanes first, Lanes other) {
+  return reinterpret_cast<Lanes>(_mm512_mask_blend_epi64(static_cast<__mmask8>(second),
+                                                         reinterpret_cast<__m512i>(first),
+                                                         reinterpret_cast<__m512i>(other)));
+}
+
+QUOR_TARGET inline Lanes Popcounts(Lanes v) {
+  return reinterpret_cast<Lanes>(_mm512_popcnt_epi64(reinterpret_cast<__m512i>(v)));
+}
+
 #include "kernels/generic/pair_count.h"
+#include "kernels/generic/wide_pair_runs.h"
 
 }  // namespace
 

@@ -45,8 +45,8 @@ class PairBlocks {
 
 // Blocks are taken one at a time.
 template <bool kFourByte>
-QUOR_TARGET inline std::size_t TakeWide(PairRuns&, FourByteForms&, const BlockMasks*, std::size_t,
-                                        std::size_t) {
+QUOR_TARGET inline std::size_t TakeWide(const PairBlocks&, PairRuns&, FourByteForms&,
+                                        const BlockMasks*, std::size_t, std::size_t) {
   return 0;
 }
 
