@@ -42,7 +42,7 @@ QUOR_TARGET inline void TakeBlock(PairRuns& runs, FourByteForms& forms, const Bl
   }
 }
 
-constexpr std::size_t kBatch = 16;
+constexpr std::size_t kBatch = 128;
 
 // Counts the whole blocks of the n bytes at p whose next block is readable as well, from
 // `off` on; returns false when it stopped before a block holding a NUL. Blocks are classified
