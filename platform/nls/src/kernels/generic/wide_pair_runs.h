@@ -37,11 +37,12 @@ QUOR_TARGET inline unsigned Carries(unsigned sets, unsigned passes, std::uint64_
 // FourByteForms' Lane, in every lane, for a block whose byte -2 took no form: the candidates
 // taken among those at even bytes.
 QUOR_TARGET inline Lanes TakenAlongChains(Lanes candidates) {
-  constexpr std::uint64_t kZeroMod4 = 0x1111111111111111ull, kTwoMod4 = 0x4444444444444444ull;
+  constexpr std::uint64_t kZeroMod4 = 0x1111111111111111ull;
   const Lanes runs = candidates | candidates << 1;
   const Lanes starts = runs & ~(runs << 1) & kZeroMod4;
   const Lanes fromTwo = (runs + starts) & runs;
-  return candidates & ((fromTwo & kTwoMod4) | (~fromTwo & kZeroMod4));
+  // The candidates at 2 modulo 4 along chains from 2, and at 0 along the others.
+  return candidates & (fromTwo ^ kZeroMod4);
 }
 
 // The forms of kLanes whole blocks, as FourByteForms::Take would find them block by block,
