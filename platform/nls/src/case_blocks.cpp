@@ -33,7 +33,7 @@ std::uint64_t Bits(Vec t) {
   return static_cast<std::uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i&>(t)));
 #else
   std::uint64_t bits = 0;
-  for (std::size_t k = 0; k < kLanes; ++k) bits |= std::uint64_t{t[k] >> 7} << k;
+  for (std::size_t k = 0; k < kLanes; ++k) bits |= static_cast<std::uint64_t>(t[k] >> 7) << k;
   return bits;
 #endif
 }
