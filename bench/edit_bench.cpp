@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <quor/quor.h>
 
@@ -18,11 +19,21 @@ namespace {
 using quorbench::SetBytes;
 using quorbench::TextOf;
 
+// Case conversion goes round distinct texts: one text converted again and again teaches the
+// branch predictor its pattern.
+constexpr std::size_t kCaseCopies = 8;
+
+const std::vector<std::string>& CaseTexts(const benchmark::State& state) {
+  return quorbench::ShuffledCopies(static_cast<std::size_t>(state.range(0)), kCaseCopies);
+}
+
 template <bool kUpper>
 void CaseQuor(benchmark::State& state) {
-  const QuorString text(TextOf(state).c_str());
+  std::vector<QuorString> texts;
+  for (const std::string& t : CaseTexts(state)) texts.emplace_back(t.c_str());
+  std::size_t i = 0;
   for (auto _ : state) {
-    QuorString s(text);
+    QuorString s(texts[i++ % kCaseCopies]);
     if (kUpper) {
       s.MakeUpper();
     } else {
@@ -42,9 +53,11 @@ void CaseIcu(benchmark::State& state) {
   UConverter* conv = quorbench::IcuConverter(state);
   if (conv == nullptr) return;
   UErrorCode status = U_ZERO_ERROR;
-  const std::string& text = TextOf(state);
-  std::string out(text.size() * 4 + 1, '\0');
+  std::string out(static_cast<std::size_t>(state.range(0)) * 4 + 1, '\0');
+  const std::vector<std::string>& texts = CaseTexts(state);
+  std::size_t i = 0;
   for (auto _ : state) {
+    const std::string& text = texts[i++ % kCaseCopies];
     icu::UnicodeString u(text.data(), static_cast<int32_t>(text.size()), conv, status);
     if (kUpper) {
       u.toUpper();
@@ -64,9 +77,10 @@ QUOR_BENCH_AS("make_lower/icu", MakeLowerIcu);
 
 // The floor: a copy with the ASCII letters raised.
 void MakeUpperByteLoop(benchmark::State& state) {
-  const std::string& text = TextOf(state);
+  const std::vector<std::string>& texts = CaseTexts(state);
+  std::size_t i = 0;
   for (auto _ : state) {
-    std::string s(text);
+    std::string s(texts[i++ % kCaseCopies]);
     for (char& c : s)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     benchmark::DoNotOptimize(s.data());

@@ -45,14 +45,14 @@ std::vector<std::string> Pieces() {
   const char* utf8[] = {
       "plain ascii words ", "MiXeD CaSe 42, ", "Grüße ",  "Привет мир ",   "Καλημέρα ",
       "日本語のテキスト ",  "中文文本 ",       "한국어 ", "ａｂｃＸＹＺ ", "😀𐐨 ",
-      "ı ſ ȿ ɐ ä Ä ǅ µ ",   "ÿ Ÿ ß ẞ ",
+      "ı ſ ȿ ɐ ä Ä ǅ µ ",   "ÿ Ÿ ß ẞ ",        "K Ω Å ",  "ǈǉǊ ΐ ΰ ӏ Ӏ ",
   };
   std::vector<std::string> pieces;
   for (const char* p : utf8) {
     if (std::optional<std::string> bytes = quortest::Encode(p)) pieces.push_back(*bytes);
   }
   for (const char* bytes : {"\x81", "\x80", "\xff", "\xe3\x81", "\xa4", "\x81\x30", "\xed\xa0\x80",
-                            "\x81\x30\x81", "\xf0\x9f"}) {
+                            "\x81\x30\x81", "\xf0\x9f", "\xc0\xaf", "\xc1\x81", "\xd0"}) {
     pieces.emplace_back(bytes);
   }
   return pieces;
@@ -81,9 +81,9 @@ TEST(CaseBlocksTest, WholeTextsChangeAsTheirCharactersDo) {
                     {"lower", NlsToLower, NlsLangValue(h, kNlsLowerGrowth, g)}};
   for (const auto& d : directions) {
     for (std::size_t bytes = 0; bytes <= 300; ++bytes) {
-      // The same text at each alignment of a block: a prefix of 0 to 63 ASCII bytes moves it.
+      // The same text at every offset of a block: a prefix of 0 to 63 ASCII bytes moves it.
       const std::string body = Text(pieces, bytes, static_cast<std::uint32_t>(bytes));
-      for (std::size_t shift = 0; shift < 64; shift += bytes % 7 + 1) {
+      for (std::size_t shift = 0; shift < 64; ++shift) {
         const std::string text = std::string(shift, 'q') + body;
         SCOPED_TRACE(std::string(d.name) + ", " + std::to_string(bytes) + " bytes after " +
                      std::to_string(shift));

@@ -8,7 +8,6 @@
 
 #include "case_mapping.h"
 #include "case_tables.h"
-#include "kernels/generic/pair_runs.h"
 #include "kernels/kernels.h"
 
 #if defined(__SSE2__)
@@ -34,16 +33,17 @@ std::uint64_t Bits(Vec t) {
   return static_cast<std::uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i&>(t)));
 #else
   std::uint64_t bits = 0;
-  for (std::size_t k = 0; k < kLanes; ++k) bits |= std::uint64_t{t[k] >> 7} << k;
+  for (std::size_t k = 0; k < kLanes; ++k) bits |= static_cast<std::uint64_t>(t[k] >> 7) << k;
   return bits;
 #endif
 }
 
-// The 64 bytes of a block.
+// The 64 bytes of a block in vectors of 16, as case_block_body.h asks of a block.
 struct Block {
+  const Byte* s;
   Vec v[kVecs];
 
-  explicit Block(const Byte* s) {
+  explicit Block(const Byte* bytes) : s(bytes) {
     for (std::size_t j = 0; j < kVecs; ++j) std::memcpy(&v[j], s + j * kLanes, kLanes);
   }
 
@@ -81,9 +81,37 @@ struct Block {
     return BitsOf(in);
   }
 
-  // The block's bytes stored at out.
-  void Store(Byte* out) const {
-    for (std::size_t j = 0; j < kVecs; ++j) std::memcpy(out + j * kLanes, &v[j], kLanes);
+  // Bit k: byte k is a letter that changes in the direction, as English has them.
+  std::uint64_t Letters(Direction d) const {
+    const Vec shift = Splat(static_cast<Byte>(0x80 - (d == Direction::kUpper ? 'a' : 'A')));
+    const Signed above = (Signed)Splat('z' - 'a' - 127);
+    return Where([&](Vec x) { return (Vec)(above > (Signed)(x + shift)); });
+  }
+
+  std::uint64_t High() const {
+    return Where([](Vec x) { return (Vec)(x >= Splat(0x80)); });
+  }
+
+  std::uint64_t Leading(Byte mask, Byte lead) const {
+    return Where([=](Vec x) { return (Vec)((x & Splat(mask)) == Splat(lead)); });
+  }
+
+  // The block's bytes with the 0x20 bit flipped in the bytes of flips (ASCII letters).
+  void StoreFlipping(Byte* out, std::uint64_t flips) const {
+    if (flips == 0) {
+      for (std::size_t j = 0; j < kVecs; ++j) std::memcpy(out + j * kLanes, &v[j], kLanes);
+      return;
+    }
+    for (std::size_t w = 0; w < kBlock / 8; ++w) {
+      std::uint64_t bytes;
+      std::memcpy(&bytes, s + w * 8, 8);
+      // Byte j of spread is nonzero exactly when bit j of the eight flips is set; adding 7F
+      // to each byte moves that into its top bit without carrying into the next.
+      const std::uint64_t spread =
+          ((flips >> (w * 8)) & 0xFF) * 0x0101010101010101ull & 0x8040201008040201ull;
+      bytes ^= ((spread + 0x7F7F7F7F7F7F7F7Full) & 0x8080808080808080ull) >> 2;
+      std::memcpy(out + w * 8, &bytes, 8);
+    }
   }
 
  private:
@@ -96,50 +124,6 @@ struct Block {
     return bits;
   }
 };
-
-// The block functions are written once and built for AVX2 as well where the build holds the
-// vector kernels, and chosen with the kernels (BlockConverter, at the end). Not by
-// target_clones: its resolver runs while the library is loaded, before a sanitizer's runtime
-// is ready, and crashed under ThreadSanitizer.
-#define QUOR_CASE_BODY inline __attribute__((always_inline))
-
-// The bits below k (all of them from 64 on).
-std::uint64_t Below(std::size_t k) { return k >= 64 ? ~0ull : (1ull << k) - 1; }
-
-std::size_t Lowest(std::uint64_t bits) { return static_cast<std::size_t>(__builtin_ctzll(bits)); }
-
-// Whether the character at s, of a watched lead, has a second byte worth a look.
-bool WorthALook(const BlockPlan& plan, const Byte* s) {
-  return static_cast<Byte>(s[1] - plan.secondFirst[s[0]]) <= plan.secondSpan[s[0]];
-}
-
-// The second and fourth bytes of GB18030's four-byte forms.
-bool IsFormDigit(Byte b) { return b >= '0' && b <= '9'; }
-
-// Bit k: byte k is a letter that changes in the direction, as English has them.
-std::uint64_t Letters(const Block& block, Direction d) {
-  const Vec shift = Splat(static_cast<Byte>(0x80 - (d == Direction::kUpper ? 'a' : 'A')));
-  const Signed above = (Signed)Splat('z' - 'a' - 127);
-  return block.Where([&](Vec v) { return (Vec)(above > (Signed)(v + shift)); });
-}
-
-// The block's bytes with the 0x20 bit flipped in the bytes of flips (ASCII letters).
-void CopyFlipping(const Block& block, const Byte* s, Byte* out, std::uint64_t flips) {
-  if (flips == 0) {
-    block.Store(out);
-    return;
-  }
-  for (std::size_t w = 0; w < kBlock / 8; ++w) {
-    std::uint64_t bytes;
-    std::memcpy(&bytes, s + w * 8, 8);
-    // Byte j of spread is nonzero exactly when bit j of the eight flips is set; adding 7F
-    // to each byte moves that into its top bit without carrying into the next.
-    const std::uint64_t spread =
-        ((flips >> (w * 8)) & 0xFF) * 0x0101010101010101ull & 0x8040201008040201ull;
-    bytes ^= ((spread + 0x7F7F7F7F7F7F7F7Full) & 0x8080808080808080ull) >> 2;
-    std::memcpy(out + w * 8, &bytes, 8);
-  }
-}
 
 // The vector form of [first, first + span] (see ByteRanges).
 void SetInterval(std::uint8_t (&shift)[ByteRanges::kLanes],
@@ -221,19 +205,20 @@ bool KeepsCaseBeyondBmp(const CaseMap& map, UChar32 from, UChar32 to) {
 
 BlockPlan PlanUtf8(const CaseMap& map) {
   BlockPlan plan;
-  // The characters a block must look at: those that may change; the second bytes that E0,
-  // ED, F0 and F4 do not take; whatever C0, C1 and F5-FF start, as they lead nothing; the
-  // planes beyond the third, which are not worth tables.
+  // The characters of three and four bytes a block must look at: those that may change; the
+  // second bytes that E0, ED, F0 and F4 do not take; whatever F5-FF start, as they lead
+  // nothing; the planes beyond the third, which are not worth tables. The bytes that lead two
+  // (C0 and C1 too, whose overlong forms have no place in the table) are looked up by table.
   std::array<bool, 256> watched{};
   const Seconds all{0x00, 0xFF};
-  for (unsigned b = 0xC0; b < 0x100; ++b) Watch(plan, watched, b, all);
-  for (unsigned b = 0xC2; b <= 0xDF; ++b) {
-    Seconds seconds;
-    for (unsigned t = 0x80; t <= 0xBF; ++t) {
-      const UChar32 c = static_cast<UChar32>((b & 0x1F) << 6 | (t & 0x3F));
-      if (map.bmp[c] != c) seconds.Add(t);
-    }
-    Watch(plan, watched, b, seconds);
+  for (unsigned b = 0xE0; b < 0x100; ++b) Watch(plan, watched, b, all);
+  for (UChar32 c = 0x80; c < 0x800; ++c) {
+    const UChar32 m = map.bmp[c];
+    if (U8_LENGTH(m) != 2) continue;
+    Byte bytes[2];
+    std::int32_t n = 0;
+    U8_APPEND_UNSAFE(bytes, n, m);
+    std::memcpy(&plan.twoByte[c], bytes, 2);
   }
   for (unsigned b = 0xE0; b <= 0xEF; ++b) {
     Seconds seconds;
@@ -330,6 +315,13 @@ BlockPlan PlanDoubleByte(const CaseMap& map, const lxhnd* h, lxglo* g) {
   return plan;
 }
 
+BlockPlan PlanSingleByte(const CaseMap& map) {
+  BlockPlan plan;
+  for (unsigned b = 0; b < 256; ++b) plan.singleBytes[b] = map.single[b].bytes[0];
+  plan.usable = true;
+  return plan;
+}
+
 }  // namespace
 
 BlockPlan PlanBlocks(const CaseMap& map, const lxhnd* h, lxglo* g) {
@@ -339,177 +331,79 @@ BlockPlan PlanBlocks(const CaseMap& map, const lxhnd* h, lxglo* g) {
     case Layout::kMultiByte:
       return PlanDoubleByte(map, h, g);
     case Layout::kSingleByte:
-      break;
+      return PlanSingleByte(map);
   }
   return BlockPlan{};
 }
 
+}  // namespace nlscase
+
+// The bodies, built for AVX2 as well where the build holds the vector kernels, and chosen with
+// the kernels (the converters below). Not by target_clones: its resolver runs while the
+// library is loaded, before a sanitizer's runtime is ready, and crashed under
+// ThreadSanitizer.
+#define QUOR_CASE_BODY inline __attribute__((always_inline))
+#define QUOR_CASE_SPACE vec16
+#include "case_block_body.h"
+
+namespace nlscase {
 namespace {
 
-QUOR_CASE_BODY BlockResult DoubleByteBlock(const CaseMap& map, const Byte* s, Byte* out,
-                                           const lxhnd* h, FormCache& cache) {
-  const BlockPlan& plan = map.blocks;
-  const Block here(s);
-  const std::uint64_t leads = here.In(plan.leads);
-  const Block next(s + 1);
-  const std::uint64_t pairs = leads & next.In(plan.trails);
-  // Bit k of pairs: byte k would start a pair; the count kernels tell the starts from them.
-  const std::uint64_t starts = ~quornls::ContinuingBytes(pairs);
-  const std::uint64_t singles = starts & ~pairs;
-  // One byte further when the last pair, starting a character, goes on past the block.
-  BlockResult r{kBlock + ((pairs & starts) >> 63), false};
-  // A lead byte without its trail starts a four-byte form, where the set has them, or a
-  // character the block cannot judge. Forms are taken in order, so that the third byte of
-  // one is never taken for the start of another.
-  std::uint64_t forms = 0;
-  std::size_t formsEnd = 0;
-  for (std::uint64_t w = singles & leads; w; w &= w - 1) {
-    const std::size_t k = Lowest(w);
-    if (k < formsEnd) continue;
-    if (plan.fourByteForms && IsFormDigit(s[k + 1]) && map.lead[s[k + 2]] &&
-        IsFormDigit(s[k + 3])) {
-      forms |= 1ull << k;
-      formsEnd = k + 4;
-      continue;
-    }
-    r = {k, true};
-    break;
-  }
-  if (!r.stopped) r.took = std::max(r.took, formsEnd);
-  CopyFlipping(here, s, out, singles & Letters(here, map.direction));
-  std::memcpy(out + kBlock, s + kBlock, kBlockAfter);
-  const std::uint16_t* const pairCodes = map.pair.data();
-  const Entry* const partners = map.partners.data();
-  const std::uint64_t watched = here.In(plan.watched) | here.In(plan.watchedRows, next);
-  for (std::uint64_t w = starts & pairs & watched & Below(r.took); w; w &= w - 1) {
-    const std::size_t k = Lowest(w);
-    if (!WorthALook(plan, s + k)) continue;
-    const std::uint16_t code = pairCodes[s[k] << 8 | s[k + 1]];
-    if (code == kSamePair) continue;
-    const Entry& e = partners[code - 1];
-    if (e.len != 2) {
-      r = {k, true};
-      break;
-    }
-    out[k] = e.bytes[0];
-    out[k + 1] = e.bytes[1];
-  }
-  for (std::uint64_t w = forms & Below(r.took); w; w &= w - 1) {
-    const std::size_t k = Lowest(w);
-    std::uint32_t form;
-    std::memcpy(&form, s + k, 4);
-    const std::size_t slot = (form * 0x9E3779B1u) >> 26;
-    if (cache.form[slot] != form) {
-      const Entry e = LongEntry(map, s + k, 4, h);
-      cache.form[slot] = form;
-      std::memcpy(&cache.bytes[slot], e.bytes, 4);
-      cache.length[slot] = e.len;
-    }
-    if (cache.length[slot] != 4) {
-      r = {k, true};
-      break;
-    }
-    std::memcpy(out + k, &cache.bytes[slot], 4);
-  }
-  return r;
-}
+using vec16::Blocks;
+using vec16::DoubleByteBlock;
+using vec16::Utf8Block;
 
-QUOR_CASE_BODY BlockResult Utf8Block(const CaseMap& map, const Byte* s, Byte* out, const lxhnd*,
-                                     FormCache&) {
-  const Block here(s);
-  const std::uint64_t flips = Letters(here, map.direction);
-  const std::uint64_t high = here.Where([](Vec v) { return (Vec)(v >= Splat(0x80)); });
-  CopyFlipping(here, s, out, flips);
-  if (high == 0) return {kBlock, false};
-  auto leading = [&here](Byte mask, Byte lead) {
-    return here.Where([=](Vec v) { return (Vec)((v & Splat(mask)) == Splat(lead)); });
-  };
-  const std::uint64_t cont = leading(0xC0, 0x80);
-  const std::uint64_t two = leading(0xE0, 0xC0);
-  const std::uint64_t three = leading(0xF0, 0xE0);
-  const std::uint64_t four = leading(0xF8, 0xF0);
-  const std::uint64_t starts = ~cont;
-  BlockResult r{kBlock, false};
-  // The continuation bytes must be those that the leads before them call for. Up to the first
-  // byte out of place, characters that end before it are whole.
-  const std::uint64_t implied = (two | three | four) << 1 | (three | four) << 2 | four << 3;
-  if (const std::uint64_t bad = implied ^ cont) {
-    const std::size_t b = Lowest(bad);
-    const std::uint64_t near = starts & ~Below(b >= 3 ? b - 3 : 0);
-    r = {near ? std::min(Lowest(near), b) : b, true};
-  }
-  // A character that goes on past the block is left to the next one.
-  const std::uint64_t across = (two & 1ull << 63) | (three & 3ull << 62) | (four & 7ull << 61);
-  if (across && Lowest(across) < r.took) r = {Lowest(across), false};
-  const std::uint16_t* const bmp = map.bmp.data();
-  std::uint64_t watched = here.In(map.blocks.watched);
-  if (map.blocks.watchedRows.count != 0) watched |= here.In(map.blocks.watchedRows, Block(s + 1));
-  for (std::uint64_t w = watched & Below(r.took); w; w &= w - 1) {
-    const std::size_t k = Lowest(w);
-    if (!WorthALook(map.blocks, s + k)) continue;
-    const Byte b = s[k];
-    UChar32 c;
-    std::int32_t len;
-    if (b >= 0xC2 && b <= 0xDF) {
-      c = (b & 0x1F) << 6 | (s[k + 1] & 0x3F);
-      len = 2;
-    } else if (b >= 0xE0 && b <= 0xEF && IsSecondOfThree(b, s[k + 1])) {
-      c = (b & 0x0F) << 12 | (s[k + 1] & 0x3F) << 6 | (s[k + 2] & 0x3F);
-      len = 3;
-    } else if (map.fourByteUtf8 && b >= 0xF0 && IsSecondOfFour(b, s[k + 1])) {
-      c = (b & 0x07) << 18 | (s[k + 1] & 0x3F) << 12 | (s[k + 2] & 0x3F) << 6 | (s[k + 3] & 0x3F);
-      len = 4;
-    } else {
-      return {k, true};
-    }
-    const UChar32 m = len < 4 ? bmp[c] : MapCodePoint(c, map.direction, map.turkish);
-    if (m == c) continue;
-    if (U8_LENGTH(m) != len) return {k, true};
-    std::int32_t at = static_cast<std::int32_t>(k);
-    U8_APPEND_UNSAFE(out, at, m);
-  }
-  return r;
-}
-
-// Each body built for AVX2 and without it.
 #if QUOR_HAVE_X86_KERNELS
-__attribute__((target("avx2"))) BlockResult DoubleByteBlockAvx2(const CaseMap& map, const Byte* s,
-                                                                Byte* out, const lxhnd* h,
-                                                                FormCache& cache) {
-  return DoubleByteBlock(map, s, out, h, cache);
+__attribute__((target("avx2"))) BlockResult DoubleByteBlocksAvx2(const CaseMap& map, const Byte* s,
+                                                                 std::size_t n, Byte* out,
+                                                                 const lxhnd* h, FormCache& cache) {
+  return Blocks<Block, DoubleByteBlock<Block>>(map, s, n, out, h, cache);
 }
 
-__attribute__((target("avx2"))) BlockResult Utf8BlockAvx2(const CaseMap& map, const Byte* s,
-                                                          Byte* out, const lxhnd* h,
-                                                          FormCache& cache) {
-  return Utf8Block(map, s, out, h, cache);
+__attribute__((target("avx2"))) BlockResult Utf8BlocksAvx2(const CaseMap& map, const Byte* s,
+                                                           std::size_t n, Byte* out, const lxhnd* h,
+                                                           FormCache& cache) {
+  return Blocks<Block, Utf8Block<Block>>(map, s, n, out, h, cache);
 }
+
+// The AVX-512 builds run where the kernels chose theirs (so QUOR_KERNELS narrows them too).
+bool RunAvx512() { return &quornls::Kernels() == &quornls::avx512::kKernels; }
 #endif
 
-BlockResult DoubleByteBlockPortable(const CaseMap& map, const Byte* s, Byte* out, const lxhnd* h,
-                                    FormCache& cache) {
-  return DoubleByteBlock(map, s, out, h, cache);
+BlockResult DoubleByteBlocksPortable(const CaseMap& map, const Byte* s, std::size_t n, Byte* out,
+                                     const lxhnd* h, FormCache& cache) {
+  return Blocks<Block, DoubleByteBlock<Block>>(map, s, n, out, h, cache);
 }
 
-BlockResult Utf8BlockPortable(const CaseMap& map, const Byte* s, Byte* out, const lxhnd* h,
-                              FormCache& cache) {
-  return Utf8Block(map, s, out, h, cache);
+BlockResult Utf8BlocksPortable(const CaseMap& map, const Byte* s, std::size_t n, Byte* out,
+                               const lxhnd* h, FormCache& cache) {
+  return Blocks<Block, Utf8Block<Block>>(map, s, n, out, h, cache);
 }
 
 }  // namespace
 
 BlockConverter DoubleByteBlockConverter() {
 #if QUOR_HAVE_X86_KERNELS
-  if (quornls::KernelsRunAvx2()) return DoubleByteBlockAvx2;
+  if (RunAvx512()) return avx512::DoubleByteBlocks;
+  if (quornls::KernelsRunAvx2()) return DoubleByteBlocksAvx2;
 #endif
-  return DoubleByteBlockPortable;
+  return DoubleByteBlocksPortable;
 }
 
 BlockConverter Utf8BlockConverter() {
 #if QUOR_HAVE_X86_KERNELS
-  if (quornls::KernelsRunAvx2()) return Utf8BlockAvx2;
+  if (RunAvx512()) return avx512::Utf8Blocks;
+  if (quornls::KernelsRunAvx2()) return Utf8BlocksAvx2;
 #endif
-  return Utf8BlockPortable;
+  return Utf8BlocksPortable;
+}
+
+SingleByteConverter VectorSingleByteConverter() {
+#if QUOR_HAVE_X86_KERNELS
+  static const bool vbmi = RunAvx512() && __builtin_cpu_supports("avx512vbmi");
+  if (vbmi) return avx512::SingleBytes;
+#endif
+  return nullptr;
 }
 
 }  // namespace nlscase

@@ -4,9 +4,11 @@
 // A block's character boundaries and the bytes worth a look are found with byte-range tests
 // over vectors; the block is then copied whole with its ASCII letters flipped on the way, and
 // only the characters whose lead byte can start a cased character are looked up and written
-// over in the copy. A block stops before the first character it cannot convert in place (a
-// malformed or longer form, a partner of another length), which the caller then converts one
-// character at a time, so the result is the one the per-character loop gives.
+// over in the copy; UTF-8's two-byte characters are all written from a table. A block stops
+// before the first character it cannot convert in place (a malformed or longer form, a
+// partner of another length), which the caller then converts one character at a time, so the
+// result is the one the per-character loop gives. Single-byte sets are converted by a table
+// of their 256 bytes, 64 bytes at a time where the processor can look them up in vectors.
 #pragma once
 
 #include <algorithm>
@@ -66,6 +68,12 @@ struct BlockPlan {
   // Double-byte: a lead byte, a digit, a lead byte and a digit always make a character of
   // four bytes (GB18030).
   bool fourByteForms = false;
+  // UTF-8: for each code point below 0x800, the two bytes its partner (or itself) is written
+  // in, as they lie in memory; 0 where the partner has another length or the index comes of
+  // an overlong form.
+  std::array<std::uint16_t, 0x800> twoByte{};
+  // Single-byte: what each byte becomes.
+  alignas(64) std::array<std::uint8_t, 256> singleBytes{};
 };
 
 // The plan for map, whose tables are complete; h is the handle of its set.
@@ -83,19 +91,43 @@ struct FormCache {
 };
 
 struct BlockResult {
-  std::size_t took;  // source bytes converted, as many written: at most kBlock + kBlockAfter
+  std::size_t took;  // source bytes converted, as many written
   bool stopped;      // the character at took must go the per-character way
+  // Stopped: blocks may go on right after that character (it only has a partner of another
+  // length); otherwise a few more bytes go the per-character way first.
+  bool resume;
 };
 
-// Converts the characters that start in the block at s (a character boundary, with
-// kBlock + kBlockAfter bytes readable) into out (room for as many), up to the first one the
-// block cannot convert in place.
-using BlockConverter = BlockResult (*)(const CaseMap& map, const unsigned char* s,
+// Converts the characters that start in blocks from s (a character boundary) into out, block
+// after block while a block and the kBlockAfter bytes it reads beyond fit in the n bytes
+// (readable at s, room at out), up to the first character a block cannot convert in place.
+using BlockConverter = BlockResult (*)(const CaseMap& map, const unsigned char* s, std::size_t n,
                                        unsigned char* out, const lxhnd* h, FormCache& forms);
 
 // The block conversions of the double-byte sets (GB18030 included) and of UTF-8, as built for
 // the widest instruction set that this processor runs.
 BlockConverter DoubleByteBlockConverter();
 BlockConverter Utf8BlockConverter();
+
+// Converts the bytes of a single-byte set at s into out (room for n) by table, 64 at a time,
+// the bytes of the last part block left alone; returns the bytes converted.
+using SingleByteConverter = std::size_t (*)(const std::uint8_t* table, const unsigned char* s,
+                                            std::size_t n, unsigned char* out);
+
+// The vector form where this processor has one, else null.
+SingleByteConverter VectorSingleByteConverter();
+
+#if QUOR_HAVE_X86_KERNELS
+// The builds for AVX-512 (F, BW and VBMI for the byte look-ups), which the converters above
+// hand out.
+namespace avx512 {
+BlockResult DoubleByteBlocks(const CaseMap& map, const unsigned char* s, std::size_t n,
+                             unsigned char* out, const lxhnd* h, FormCache& forms);
+BlockResult Utf8Blocks(const CaseMap& map, const unsigned char* s, std::size_t n,
+                       unsigned char* out, const lxhnd* h, FormCache& forms);
+std::size_t SingleBytes(const std::uint8_t* table, const unsigned char* s, std::size_t n,
+                        unsigned char* out);
+}  // namespace avx512
+#endif
 
 }  // namespace nlscase

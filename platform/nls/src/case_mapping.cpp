@@ -99,6 +99,11 @@ bool PutLong(const LongResult& r, const Byte* s, Out& out) {
 
 std::size_t ConvertSingleByte(const CaseMap& map, const Byte* s, std::size_t n, Out& out) {
   std::size_t i = 0;
+  if (static const SingleByteConverter vector = VectorSingleByteConverter(); vector != nullptr) {
+    i = vector(map.blocks.singleBytes.data(), s,
+               std::min(n, static_cast<std::size_t>(out.end - out.p)), out.p);
+    out.p += i;
+  }
   while (n - i >= 8 && out.end - out.p >= 8) {
     const std::uint64_t w = Load8(s + i);
     if (map.plainAscii) {
@@ -231,35 +236,34 @@ bool StepMultiByte(const CaseMap& map, const Byte* s, std::size_t& i, std::size_
   return true;
 }
 
-using BlockStep = BlockResult (*)(const CaseMap&, const Byte*, Byte*, const lxhnd*, FormCache&);
 using CharStep = bool (*)(const CaseMap&, const Byte*, std::size_t&, std::size_t, Out&,
                           const lxhnd*, lxglo*);
 
-// After a block stops, this many bytes go one character at a time before the next block is
-// tried: longer forms and malformed bytes seldom come alone.
+// After a block stops at a malformed byte or a longer form, this many bytes go one character
+// at a time before the next block is tried: those seldom come alone.
 constexpr std::size_t kStepsAfterStop = 8;
 
 // Blocks while they and their output fit, characters one at a time where a block stops and at
 // the end. Returns the source bytes converted.
 std::size_t ConvertByBlocks(const CaseMap& map, const Byte* s, std::size_t n, Out& out,
-                            BlockStep block, CharStep step, const lxhnd* h, lxglo* g) {
+                            BlockConverter blocks, CharStep step, const lxhnd* h, lxglo* g) {
   constexpr std::size_t kReach = kBlock + kBlockAfter;
   std::size_t i = 0;
   std::size_t stepUntil = 0;
   FormCache forms;
   bool formsCleared = false;
   while (i < n) {
-    if (map.blocks.usable && i >= stepUntil && n - i >= kReach &&
-        static_cast<std::size_t>(out.end - out.p) >= kReach) {
+    const std::size_t room = std::min(n - i, static_cast<std::size_t>(out.end - out.p));
+    if (map.blocks.usable && i >= stepUntil && room >= kReach) {
       if (!formsCleared) {
         forms.Clear();
         formsCleared = true;
       }
-      const BlockResult r = block(map, s + i, out.p, h, forms);
+      const BlockResult r = blocks(map, s + i, room, out.p, h, forms);
       i += r.took;
       out.p += r.took;
       if (!r.stopped && r.took > 0) continue;
-      stepUntil = i + kStepsAfterStop;
+      stepUntil = i + (r.stopped && r.resume ? 0 : kStepsAfterStop);
     }
     if (!step(map, s, i, n, out, h, g)) break;
   }
