@@ -366,8 +366,6 @@ __attribute__((target("avx2"))) BlockResult Utf8BlocksAvx2(const CaseMap& map, c
   return Blocks<Block, Utf8Block<Block>>(map, s, n, out, h, cache);
 }
 
-// The AVX-512 builds run where the kernels chose theirs (so QUOR_KERNELS narrows them too).
-bool RunAvx512() { return &quornls::Kernels() == &quornls::avx512::kKernels; }
 #endif
 
 BlockResult DoubleByteBlocksPortable(const CaseMap& map, const Byte* s, std::size_t n, Byte* out,
@@ -384,7 +382,7 @@ BlockResult Utf8BlocksPortable(const CaseMap& map, const Byte* s, std::size_t n,
 
 BlockConverter DoubleByteBlockConverter() {
 #if QUOR_HAVE_X86_KERNELS
-  if (RunAvx512()) return avx512::DoubleByteBlocks;
+  if (quornls::KernelsRunAvx512()) return avx512::DoubleByteBlocks;
   if (quornls::KernelsRunAvx2()) return DoubleByteBlocksAvx2;
 #endif
   return DoubleByteBlocksPortable;
@@ -392,7 +390,7 @@ BlockConverter DoubleByteBlockConverter() {
 
 BlockConverter Utf8BlockConverter() {
 #if QUOR_HAVE_X86_KERNELS
-  if (RunAvx512()) return avx512::Utf8Blocks;
+  if (quornls::KernelsRunAvx512()) return avx512::Utf8Blocks;
   if (quornls::KernelsRunAvx2()) return Utf8BlocksAvx2;
 #endif
   return Utf8BlocksPortable;
@@ -400,8 +398,7 @@ BlockConverter Utf8BlockConverter() {
 
 SingleByteConverter VectorSingleByteConverter() {
 #if QUOR_HAVE_X86_KERNELS
-  static const bool vbmi = RunAvx512() && __builtin_cpu_supports("avx512vbmi");
-  if (vbmi) return avx512::SingleBytes;
+  if (quornls::KernelsRunAvx512()) return avx512::SingleBytes;
 #endif
   return nullptr;
 }

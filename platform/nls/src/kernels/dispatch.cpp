@@ -53,4 +53,12 @@ bool KernelsRunAvx2() {
 #endif
 }
 
+bool KernelsRunAvx512() {
+#if QUOR_HAVE_X86_KERNELS
+  return &Kernels() == &avx512::kKernels;
+#else
+  return false;
+#endif
+}
+
 }  // namespace quornls

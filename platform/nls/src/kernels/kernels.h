@@ -51,4 +51,7 @@ const BlockKernels& Kernels();
 // of the library, so that one choice, and QUOR_KERNELS, governs it all.
 bool KernelsRunAvx2();
 
+// Whether they run AVX-512 (F, BW, VBMI, VBMI2, VPOPCNTDQ), for the same.
+bool KernelsRunAvx512();
+
 }  // namespace quornls
