@@ -108,12 +108,14 @@ QuorString QuorString::GetAt(int pos) const {
   QUORSTR_REQUIRE_NLS(*this);
   if (pos < 0) return QuorString();
   const char* text = m_text;
+  // A loop over the positions asks for the next one next, unless it goes backwards: then the
+  // place it finds is kept already, and the next one is a step back from there.
+  const bool backwards = QuorKeptPlace(m_text).chars > static_cast<std::size_t>(pos);
   const std::size_t start = QuorCharOffset(m_text, pos);
   if (text[start] == '\0') return QuorString();  // pos is at or past the length
   if (QuorNlsState::Get().SingleByte()) return QuorString(text + start, 1);
   const std::size_t bytes = QuorCharsToBytes(text + start, 1);
-  // A loop over the positions asks for the next one next.
-  QuorKeepCharOffset(m_text, pos + 1, start + bytes);
+  if (!backwards) QuorKeepCharOffset(m_text, pos + 1, start + bytes);
   return QuorString(text + start, static_cast<int>(bytes));
 }
 

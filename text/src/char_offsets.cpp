@@ -41,6 +41,28 @@ QuorMarks MarksOf(const CString& text) {
   return QuorMarks(static_cast<const std::uint32_t*>(text.KeepMarks(block)));
 }
 
+// How many characters a position may lie before the kept place for the walk to step back to
+// it from there, a character at a time, rather than forward from the mark before it: a step
+// back looks at a few bytes in most texts (see NlsCharStartBefore).
+constexpr std::size_t kStepsBack = 16;
+
+// The byte offset of character position pos, stepped back to from a later place: no walk goes
+// further back than the kept mark before pos.
+std::size_t SteppedBack(const CString& text, QuorPlace from, std::size_t pos) {
+  std::size_t floor = 0;
+  if (const QuorMarks marks = QuorMarks::Kept(text)) {
+    if (const std::size_t j = std::min(pos / kMarkStride, marks.Count()); j > 0) {
+      floor = marks.Offset(j);
+    }
+  }
+  const QuorNls& nls = QuorNlsState::Get();
+  std::size_t offset = from.bytes;
+  for (std::size_t at = from.chars; at > pos; --at) {
+    offset = NlsCharStartBefore(text, floor, offset, nls.language, nls.global);
+  }
+  return offset;
+}
+
 }  // namespace
 
 std::size_t QuorMarks::LastAtOrBefore(std::size_t q) const {
@@ -74,7 +96,13 @@ std::size_t QuorCharOffsetWalked(const CString& text, std::size_t pos) {
   // The walk starts from the nearest known offset before pos: the start, the kept place or
   // the last mark before it.
   QuorPlace from{0, 0};
-  if (const QuorPlace kept = QuorKeptPlace(text); kept.chars <= pos) from = kept;
+  if (const QuorPlace kept = QuorKeptPlace(text); kept.chars <= pos) {
+    from = kept;
+  } else if (kept.chars - pos <= kStepsBack) {
+    const std::size_t offset = SteppedBack(text, kept, pos);
+    QuorKeepCharOffset(text, pos, offset);
+    return offset;
+  }
   if (!singleByte && pos - from.chars > kMarkStride && stored >= kMarkedBytes) {
     if (const QuorMarks marks = MarksOf(text)) {
       const std::size_t j = std::min(pos / kMarkStride, marks.Count());

@@ -13,6 +13,19 @@ std::size_t Length(const Charset& cs, const unsigned char* p, std::size_t avail)
 
 unsigned LeadLength(const Charset& cs, unsigned char b) { return cs.lead[b] ? 2 : 1; }
 
+bool IsLead(const Charset& cs, unsigned char b) { return cs.lead[b]; }
+
+// Only a lead byte begins a character of two bytes, so a byte that is none ends the character
+// it belongs to; and a lead byte that would take the byte after it as its trail begins no
+// character there, so the one that ends there is the two bytes before it. Where neither
+// tells (a lead byte before a trail byte, or before one it would not take), the lead bytes
+// before it are walked, since in some sets they are trail bytes too.
+std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor, std::size_t end) {
+  if (end - 1 == floor || !cs.lead[p[end - 2]]) return end - 1;
+  if (cs.lead[p[end - 1]] && cs.trail[p[end]]) return end - 2;
+  return BeforeByWalk<Length, IsLead>(cs, p, floor, end);
+}
+
 Counted Walk(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
   return WalkInBlocks<Length>(cs, p, stop, avail, Kernels().doubleByte);
 }
@@ -23,6 +36,6 @@ std::size_t Span(const Charset& cs, const unsigned char* p, std::size_t chars) {
 
 }  // namespace
 
-const CharsetKind kDoubleByteKind = {Length, Walk, Span, LeadLength, 2};
+const CharsetKind kDoubleByteKind = {Length, Walk, Span, Before, LeadLength, 2};
 
 }  // namespace quornls

@@ -21,6 +21,26 @@ std::size_t Length(const Charset&, const unsigned char* p, std::size_t avail) {
 
 unsigned LeadLength(const Charset&, unsigned char b) { return IsLead(b) ? 4 : 1; }
 
+bool IsInner(const Charset&, unsigned char b) { return IsLead(b) || IsDigit(b); }
+
+// A byte that is neither a lead byte nor a digit ends the character it belongs to. A lead byte
+// that would begin a longer character lies inside one, and only the two-byte form ends in a
+// lead byte. A digit begins no two-byte form, and a byte after it that is not a digit ends
+// no four-byte form, so it is a character of its own. Elsewhere (a digit last, or a trail
+// byte after a lead byte) the bytes that may be inside characters are walked.
+std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor, std::size_t end) {
+  if (end - 1 == floor) return floor;
+  const unsigned char last = p[end - 1];
+  const unsigned char prior = p[end - 2];
+  if (!IsInner(cs, prior)) return end - 1;
+  if (IsLead(last)) {
+    if (Length(cs, p + end - 1, static_cast<std::size_t>(-1)) > 1) return end - 2;
+  } else if (IsDigit(prior) && !IsDigit(last)) {
+    return end - 1;
+  }
+  return BeforeByWalk<Length, IsInner>(cs, p, floor, end);
+}
+
 Counted Walk(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
   return WalkInBlocks<Length>(cs, p, stop, avail, Kernels().gb18030);
 }
@@ -31,6 +51,6 @@ std::size_t Span(const Charset& cs, const unsigned char* p, std::size_t chars) {
 
 }  // namespace
 
-const CharsetKind kGb18030Kind = {Length, Walk, Span, LeadLength, 4};
+const CharsetKind kGb18030Kind = {Length, Walk, Span, Before, LeadLength, 4};
 
 }  // namespace quornls

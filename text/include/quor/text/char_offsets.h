@@ -86,7 +86,7 @@ inline QuorPlace QuorKeptPlace(const CString& text) {
 
 // The byte offset of character position pos, or that of the text's first NUL when the text has
 // no more than pos characters. The position found is kept, so that the next one after it
-// costs a walk from there.
+// costs a walk from there, and one a few characters before it a few steps back.
 std::size_t QuorCharOffsetWalked(const CString& text, std::size_t pos);
 inline std::size_t QuorCharOffset(const CString& text, std::size_t pos) {
   // A loop over the positions finds the one it asks for kept by the step before.
