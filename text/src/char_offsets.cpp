@@ -41,14 +41,10 @@ QuorMarks MarksOf(const CString& text) {
   return QuorMarks(static_cast<const std::uint32_t*>(text.KeepMarks(block)));
 }
 
-// How many characters a position may lie before the kept place for the walk to step back to
-// it from there, a character at a time, rather than forward from the mark before it: a step
-// back looks at a few bytes in most texts (see NlsCharStartBefore).
-constexpr std::size_t kStepsBack = 16;
+}  // namespace
 
-// The byte offset of character position pos, stepped back to from a later place: no walk goes
-// further back than the kept mark before pos.
-std::size_t SteppedBack(const CString& text, QuorPlace from, std::size_t pos) {
+// No walk goes further back than the kept mark before pos.
+std::size_t QuorCharOffsetBack(const CString& text, QuorPlace from, std::size_t pos) {
   std::size_t floor = 0;
   if (const QuorMarks marks = QuorMarks::Kept(text)) {
     if (const std::size_t j = std::min(pos / kMarkStride, marks.Count()); j > 0) {
@@ -60,10 +56,9 @@ std::size_t SteppedBack(const CString& text, QuorPlace from, std::size_t pos) {
   for (std::size_t at = from.chars; at > pos; --at) {
     offset = NlsCharStartBefore(text, floor, offset, nls.language, nls.global);
   }
+  QuorKeepCharOffset(text, pos, offset);
   return offset;
 }
-
-}  // namespace
 
 std::size_t QuorMarks::LastAtOrBefore(std::size_t q) const {
   const std::uint32_t* first = block_ + 2;
@@ -96,13 +91,7 @@ std::size_t QuorCharOffsetWalked(const CString& text, std::size_t pos) {
   // The walk starts from the nearest known offset before pos: the start, the kept place or
   // the last mark before it.
   QuorPlace from{0, 0};
-  if (const QuorPlace kept = QuorKeptPlace(text); kept.chars <= pos) {
-    from = kept;
-  } else if (kept.chars - pos <= kStepsBack) {
-    const std::size_t offset = SteppedBack(text, kept, pos);
-    QuorKeepCharOffset(text, pos, offset);
-    return offset;
-  }
+  if (const QuorPlace kept = QuorKeptPlace(text); kept.chars <= pos) from = kept;
   if (!singleByte && pos - from.chars > kMarkStride && stored >= kMarkedBytes) {
     if (const QuorMarks marks = MarksOf(text)) {
       const std::size_t j = std::min(pos / kMarkStride, marks.Count());

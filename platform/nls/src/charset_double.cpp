@@ -15,13 +15,14 @@ unsigned LeadLength(const Charset& cs, unsigned char b) { return cs.lead[b] ? 2 
 
 bool IsLead(const Charset& cs, unsigned char b) { return cs.lead[b]; }
 
-// Only a lead byte begins a character of two bytes, so a byte that is none ends the character
-// it belongs to; and a lead byte that would take the byte after it as its trail begins no
-// character there, so the one that ends there is the two bytes before it. Where neither
-// tells (a lead byte before a trail byte, or before one it would not take), the lead bytes
-// before it are walked, since in some sets they are trail bytes too.
+// Only a lead byte begins a character of two bytes and only a trail byte ends one, so the byte
+// before end is a character of its own after a byte that is no lead byte, or when it is no
+// trail byte itself; and a lead byte that would take the byte at end as its trail begins no
+// character there, so the one that ends there is the two bytes before end. Where none of
+// these tells, the lead bytes before end are walked, since in some sets they are trail bytes
+// too.
 std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor, std::size_t end) {
-  if (end - 1 == floor || !cs.lead[p[end - 2]]) return end - 1;
+  if (end - 1 == floor || !cs.lead[p[end - 2]] || !cs.trail[p[end - 1]]) return end - 1;
   if (cs.lead[p[end - 1]] && cs.trail[p[end]]) return end - 2;
   return BeforeByWalk<Length, IsLead>(cs, p, floor, end);
 }
