@@ -30,8 +30,9 @@ bool IsInner(const Charset&, unsigned char b) { return IsLead(b) || IsDigit(b); 
 // A byte that is neither a lead byte nor a digit ends the character it belongs to, and a lead
 // byte that would begin a longer character lies inside one, which is of two bytes (the only
 // form that ends in a lead byte). Otherwise the byte before end is a character of its own
-// unless a lead byte before it makes a two-byte form of it (a trail byte) or a four-byte one
-// (a digit); only then are the bytes that may be inside characters walked.
+// unless a lead byte before it makes a two-byte form of it (a trail byte), or the three bytes
+// before it a four-byte one (a digit); only then are the bytes that may be inside characters
+// walked.
 std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor, std::size_t end) {
   if (end - 1 == floor) return floor;
   const unsigned char last = p[end - 1];
@@ -39,6 +40,9 @@ std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor,
   if (!IsInner(cs, prior)) return end - 1;
   if (IsLead(last) && Length(cs, p + end - 1, static_cast<std::size_t>(-1)) > 1) return end - 2;
   if (!IsLead(prior) || (!IsTrail(last) && !IsDigit(last))) return end - 1;
+  if (IsDigit(last) && (end - floor < 4 || !IsDigit(p[end - 3]) || !IsLead(p[end - 4]))) {
+    return end - 1;
+  }
   return BeforeByWalk<Length, IsInner>(cs, p, floor, end);
 }
 
