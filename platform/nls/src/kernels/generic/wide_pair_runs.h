@@ -34,12 +34,12 @@ QUOR_TARGET inline unsigned Carries(unsigned sets, unsigned passes, std::uint64_
   return ((sets | passes) + sets + static_cast<unsigned>(carry)) ^ passes;
 }
 
-// FourByteForms' Lane, in every lane: the candidates taken among those at even bytes, with
-// `blocked` (0 or 1) telling that a form was taken two bytes before the block.
-QUOR_TARGET inline Lanes TakenAlongChains(Lanes candidates, Lanes blocked) {
+// FourByteForms' Lane, in every lane, for a block whose byte -2 took no form: the candidates
+// taken among those at even bytes.
+QUOR_TARGET inline Lanes TakenAlongChains(Lanes candidates) {
   constexpr std::uint64_t kZeroMod4 = 0x1111111111111111ull, kTwoMod4 = 0x4444444444444444ull;
   const Lanes runs = candidates | candidates << 1;
-  const Lanes starts = runs & ~(runs << 1) & kZeroMod4 & ~blocked;
+  const Lanes starts = runs & ~(runs << 1) & kZeroMod4;
   const Lanes fromTwo = (runs + starts) & runs;
   return candidates & ((fromTwo & kTwoMod4) | (~fromTwo & kZeroMod4));
 }
@@ -58,15 +58,18 @@ QUOR_TARGET inline Lanes TakeForms(const BlockMasks* masks, Lanes continues, std
   const Lanes leadDigits = BlockLanes<true>(masks);
   const Lanes found = leadDigits & (leadDigits >> 2 | BlockLanes<true>(masks + 1) << 62);
   const Lanes candidates = found & ~continues;
-  const Lanes none{};
   Lanes taken{};
   std::uint64_t out = 0;
   for (unsigned half = 0; half < 2; ++half) {
     const Lanes these = candidates >> half & kEven;
-    const Lanes free = TakenAlongChains(these, none);
-    const Lanes blocked = TakenAlongChains(these, none + 1);
+    const Lanes free = TakenAlongChains(these);
+    // After a form taken at byte -2, the chain through byte 0 takes the candidates that it
+    // would otherwise leave, and leaves those it would take.
+    const Lanes runs = these | these << 1;
+    const Lanes flipped = these & runs & ~(runs + 1);
+    const Lanes blocked = free ^ flipped;
     const unsigned sets = TopBits(free << 1);
-    const unsigned carries = Carries(sets, sets ^ TopBits(blocked << 1), carry >> half & 1);
+    const unsigned carries = Carries(sets, TopBits(flipped << 1), carry >> half & 1);
     taken |= Choose(carries, free, blocked) << half;
     out |= static_cast<std::uint64_t>(carries >> kLanes) << half;
   }
