@@ -108,12 +108,21 @@ QuorString QuorString::GetAt(int pos) const {
   QUORSTR_REQUIRE_NLS(*this);
   if (pos < 0) return QuorString();
   const char* text = m_text;
-  const std::size_t start = QuorCharOffset(m_text, pos);
+  const std::size_t at = static_cast<std::size_t>(pos);
+  // A position of a text of one-byte characters is its offset.
+  if (QuorOneByteEach(m_text)) {
+    return at < static_cast<std::size_t>(m_text.GetLength()) ? QuorString(text + at, 1)
+                                                             : QuorString();
+  }
+  // A loop over the positions asks for the next one next, unless it goes backwards: then the
+  // place it finds is kept already, and the next one is a step back from there.
+  const std::uint64_t place = m_text.GetPlace();
+  const bool backwards = place >> kPlaceShift > at;
+  const std::size_t start = QuorCharOffset(m_text, place, at);
   if (text[start] == '\0') return QuorString();  // pos is at or past the length
   if (QuorNlsState::Get().SingleByte()) return QuorString(text + start, 1);
   const std::size_t bytes = QuorCharsToBytes(text + start, 1);
-  // A loop over the positions asks for the next one next.
-  QuorKeepCharOffset(m_text, pos + 1, start + bytes);
+  if (!backwards) QuorKeepCharOffset(m_text, at + 1, start + bytes);
   return QuorString(text + start, static_cast<int>(bytes));
 }
 

@@ -62,6 +62,47 @@ TEST(CString, CopiesShareTheBufferUntilOneIsWritten) {
   EXPECT_EQ(Str(d), "sHared text");
 }
 
+// Strings of one byte may all share one block per byte: every kind of write to one of them
+// leaves the others as they were, and none of them is ever freed twice or leaked.
+TEST(CString, EveryWriteToAOneByteStringLeavesTheOthersAsTheyWere) {
+  const struct {
+    const char* what;
+    void (*write)(CString&);
+    const char* expected;
+  } writes[] = {
+      {"SetAt", [](CString& s) { s.SetAt(0, 'y'); }, "y"},
+      {"+=", [](CString& s) { s += "yz"; }, "xyz"},
+      {"GetBuffer", [](CString& s) { std::strcpy(s.GetBuffer(3), "abc"), s.ReleaseBuffer(); },
+       "abc"},
+      {"GetBuffer(0), written in place",
+       [](CString& s) { s.GetBuffer(0)[0] = 'q', s.ReleaseBuffer(); }, "q"},
+      {"ReleaseBuffer alone", [](CString& s) { s.ReleaseBuffer(0); }, ""},
+      {"LockBuffer", [](CString& s) { s.LockBuffer()[0] = 'L', s.UnlockBuffer(); }, "L"},
+      {"OverwriteKeeping", [](CString& s) { s.OverwriteKeeping(0, "w", 1); }, "w"},
+      {"assigned a byte", [](CString& s) { s = 'z'; }, "z"},
+      {"FreeExtra", [](CString& s) { s.FreeExtra(); }, "x"},
+      {"Empty", [](CString& s) { s.Empty(); }, ""},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.what);
+    CString s("x", 1);
+    const CString other("x", 1);
+    const CString copy(s);
+    CString assigned;
+    assigned = other;
+    w.write(s);
+    EXPECT_EQ(Str(s), w.expected);
+    for (const CString* t : {&other, &copy, static_cast<const CString*>(&assigned)}) {
+      EXPECT_EQ(Str(*t), "x");
+      EXPECT_EQ(t->GetLength(), 1);
+    }
+  }
+  // A stored NUL is a byte of the text like any other.
+  const CString nul("\0", 1);
+  EXPECT_EQ(nul.GetLength(), 1);
+  EXPECT_EQ(Str(nul), std::string(1, '\0'));
+}
+
 TEST(CString, LockedBufferIsNotShared) {
   CString a("locked");
   char* locked = a.LockBuffer();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -77,10 +78,27 @@ std::string LongText() {
   return text;
 }
 
+// Bytes that lead, trail, continue or end sequences in some set, long enough to be marked:
+// whatever the set of the run makes of them (lone lead bytes, bad trail bytes, four-byte
+// forms), a step back from a kept place must find the characters a walk from the start does.
+std::string ArbitraryBytes(bool runs) {
+  const unsigned char alphabet[] = {0x20, 0x30, 0x39, 0x41, 0x5c, 0x7e, 0x80, 0x81, 0x8e,
+                                    0x8f, 0x9f, 0xa1, 0xbf, 0xc3, 0xe0, 0xe6, 0xf0, 0xfe};
+  std::uint32_t seed = runs ? 7 : 11;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  std::string text;
+  while (text.size() < 1500) {
+    text.append(runs ? 1 + next() % 6 : 1,
+                static_cast<char>(alphabet[next() % std::size(alphabet)]));
+  }
+  return text;
+}
+
 TEST(KeptPositions, EveryOrderOfPositionsGivesTheCharactersOfAFreshWalk) {
   const std::string wide = LongText();
   const std::string plain(1500, 'q');
-  for (const std::string& text : {wide, plain, wide.substr(0, 40)}) {
+  for (const std::string& text :
+       {wide, plain, wide.substr(0, 40), ArbitraryBytes(false), ArbitraryBytes(true)}) {
     SCOPED_TRACE(std::to_string(text.size()) + " bytes");
     const std::vector<std::string> chars = CharactersOf(text);
     const QuorString s(text.c_str());

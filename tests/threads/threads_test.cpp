@@ -157,7 +157,12 @@ TEST(Threads, PositionsOfASharedTextAreFoundAtOnce) {
     std::string log;
     const int n = s.GetLength();
     for (int k = 0; k < 600; ++k) {
-      const int i = t % 2 == 0 ? (k * 7 + t * 101) % n : n - 1 - (k * 13 + t * 57) % n;
+      // Strided, or a character at a time forwards and backwards, stepping from the places
+      // the other threads keep meanwhile.
+      const int i = t % 4 == 0   ? (k * 7 + t * 101) % n
+                    : t % 4 == 1 ? (k + t * 101) % n
+                    : t % 4 == 2 ? n - 1 - (k * 13 + t * 57) % n
+                                 : n - 1 - (k + t * 57) % n;
       log += s.GetAt(i).GetString();
       log += s.Mid(i, 2).GetString();
       // The search reads the marks and the end the walks keep meanwhile.

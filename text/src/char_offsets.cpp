@@ -43,6 +43,23 @@ QuorMarks MarksOf(const CString& text) {
 
 }  // namespace
 
+// No walk goes further back than the kept mark before pos.
+std::size_t QuorCharOffsetBack(const CString& text, QuorPlace from, std::size_t pos) {
+  std::size_t floor = 0;
+  if (const QuorMarks marks = QuorMarks::Kept(text)) {
+    if (const std::size_t j = std::min(pos / kMarkStride, marks.Count()); j > 0) {
+      floor = marks.Offset(j);
+    }
+  }
+  const QuorNls& nls = QuorNlsState::Get();
+  std::size_t offset = from.bytes;
+  for (std::size_t at = from.chars; at > pos; --at) {
+    offset = NlsCharStartBefore(text, floor, offset, nls.language, nls.global);
+  }
+  QuorKeepCharOffset(text, pos, offset);
+  return offset;
+}
+
 std::size_t QuorMarks::LastAtOrBefore(std::size_t q) const {
   const std::uint32_t* first = block_ + 2;
   return static_cast<std::size_t>(std::upper_bound(first, first + Count(), q) - first);

@@ -2,11 +2,13 @@
 #include <quor/mfc/cstring.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include <quor/mfc/exception.h>
 
@@ -23,6 +25,41 @@ struct NilBlock {
 constinit NilBlock g_nil = {{{0}, 0, 0, {0}, {0}, {nullptr}}, {'\0'}};
 
 CStringData* Nil() { return &g_nil.header; }
+
+// The strings of one byte (other than NUL) live in blocks of their own, one for each byte,
+// shared by every such string and never freed or written, so that one costs no allocation: a
+// text read a character at a time makes one for each character. Their count stands at
+// kConstantRefs for good, they keep nothing (capacity 0, as the empty block), and every write
+// takes a copy first, as of any shared block. Under AddressSanitizer every string has a heap
+// block, so that a pointer kept past its string's end is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUOR_CSTRING_CONSTANT_BYTES 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUOR_CSTRING_CONSTANT_BYTES 0
+#endif
+#endif
+#ifndef QUOR_CSTRING_CONSTANT_BYTES
+#define QUOR_CSTRING_CONSTANT_BYTES 1
+#endif
+
+constexpr int kConstantRefs = INT_MAX;
+
+struct ByteBlock {
+  CStringData header;
+  char text[2];
+};
+
+template <std::size_t... B>
+constexpr std::array<ByteBlock, sizeof...(B)> ByteBlocks(std::index_sequence<B...>) {
+  return {
+      {ByteBlock{{{kConstantRefs}, 1, 0, {0}, {0}, {nullptr}}, {static_cast<char>(B), '\0'}}...}};
+}
+constinit std::array<ByteBlock, 256> g_bytes = ByteBlocks(std::make_index_sequence<256>{});
+
+bool Constant(const CStringData* d) {
+  return d->refs.load(std::memory_order_relaxed) == kConstantRefs;
+}
 
 bool Locked(const CStringData* d) { return d->refs.load(std::memory_order_relaxed) < 0; }
 
@@ -48,10 +85,16 @@ CStringData* Alloc(int capacity) {
   return d;
 }
 
-// A new block holding the length bytes at text (length > 0) and a NUL, with nothing kept.
+// A new block holding the length bytes at text (length > 0) and a NUL, with nothing kept. The
+// few bytes of a character, as a text read a character at a time makes, are copied without
+// a call.
 CStringData* Copied(const char* text, int length) {
   CStringData* d = Alloc(length);
-  std::memcpy(d->text(), text, static_cast<std::size_t>(length));
+  if (length <= 4) {
+    for (int i = 0; i < length; ++i) d->text()[i] = text[i];
+  } else {
+    std::memcpy(d->text(), text, static_cast<std::size_t>(length));
+  }
   d->length = length;
   d->text()[length] = '\0';
   return d;
@@ -116,10 +159,9 @@ void CString::Release() {
   CStringData* d = GetData();
   m_pchData = g_nil.text;
   if (d == Nil()) return;
-  if (Locked(d) || d->refs.load(std::memory_order_acquire) == 1 ||
-      d->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-    Free(d);
-  }
+  const int refs = d->refs.load(std::memory_order_acquire);
+  if (refs == kConstantRefs) return;
+  if (refs == 1 || refs < 0 || d->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Free(d);
 }
 
 // Expects this string to hold no buffer.
@@ -130,7 +172,7 @@ void CString::ShareFrom(const CString& other) {
     AssignCopy(other.m_pchData, d->length);
     return;
   }
-  d->refs.fetch_add(1, std::memory_order_relaxed);
+  if (!Constant(d)) d->refs.fetch_add(1, std::memory_order_relaxed);
   m_pchData = other.m_pchData;
 }
 
@@ -209,7 +251,12 @@ CString::CString(LPCTSTR text) : CString() {
 }
 
 CString::CString(LPCTSTR text, int length) : CString() {
-  if (text != nullptr && length > 0) Attach(Copied(text, length));
+  if (text == nullptr || length <= 0) return;
+  if (QUOR_CSTRING_CONSTANT_BYTES && length == 1 && *text != '\0') {
+    Attach(&g_bytes[static_cast<unsigned char>(*text)].header);
+    return;
+  }
+  Attach(Copied(text, length));
 }
 
 CString::CString(TCHAR ch, int repeat) : CString() {

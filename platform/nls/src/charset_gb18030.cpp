@@ -10,16 +10,41 @@ namespace {
 
 constexpr bool IsLead(unsigned char b) { return b >= 0x81 && b != 0xFF; }
 constexpr bool IsDigit(unsigned char b) { return b >= 0x30 && b <= 0x39; }
+// The second byte of the two-byte form.
+constexpr bool IsTrail(unsigned char b) {
+  return (b >= 0x40 && b <= 0x7E) || IsLead(b) || b == 0x80;
+}
 
 std::size_t Length(const Charset&, const unsigned char* p, std::size_t avail) {
   if (!IsLead(p[0]) || avail < 2) return 1;
   const unsigned char t = p[1];
-  if ((t >= 0x40 && t <= 0x7E) || IsLead(t) || t == 0x80) return 2;
+  if (IsTrail(t)) return 2;
   if (IsDigit(t) && avail >= 4 && IsLead(p[2]) && IsDigit(p[3])) return 4;
   return 1;
 }
 
 unsigned LeadLength(const Charset&, unsigned char b) { return IsLead(b) ? 4 : 1; }
+
+bool IsInner(const Charset&, unsigned char b) { return IsLead(b) || IsDigit(b); }
+
+// A byte that is neither a lead byte nor a digit ends the character it belongs to, and a lead
+// byte that would begin a longer character lies inside one, which is of two bytes (the only
+// form that ends in a lead byte). Otherwise the byte before end is a character of its own
+// unless a lead byte before it makes a two-byte form of it (a trail byte), or the three bytes
+// before it a four-byte one (a digit); only then are the bytes that may be inside characters
+// walked.
+std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor, std::size_t end) {
+  if (end - 1 == floor) return floor;
+  const unsigned char last = p[end - 1];
+  const unsigned char prior = p[end - 2];
+  if (!IsInner(cs, prior)) return end - 1;
+  if (IsLead(last) && Length(cs, p + end - 1, static_cast<std::size_t>(-1)) > 1) return end - 2;
+  if (!IsLead(prior) || (!IsTrail(last) && !IsDigit(last))) return end - 1;
+  if (IsDigit(last) && (end - floor < 4 || !IsDigit(p[end - 3]) || !IsLead(p[end - 4]))) {
+    return end - 1;
+  }
+  return BeforeByWalk<Length, IsInner>(cs, p, floor, end);
+}
 
 Counted Walk(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
   return WalkInBlocks<Length>(cs, p, stop, avail, Kernels().gb18030);
@@ -31,6 +56,6 @@ std::size_t Span(const Charset& cs, const unsigned char* p, std::size_t chars) {
 
 }  // namespace
 
-const CharsetKind kGb18030Kind = {Length, Walk, Span, LeadLength, 4};
+const CharsetKind kGb18030Kind = {Length, Walk, Span, Before, LeadLength, 4};
 
 }  // namespace quornls

@@ -35,6 +35,12 @@ struct CharsetKind {
   Counted (*walk)(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail);
   // Bytes of the first `chars` characters at p, up to a NUL (no byte limit).
   std::size_t (*span)(const Charset& cs, const unsigned char* p, std::size_t chars);
+  // Where the character that ends at offset `end` of the NUL-terminated text at p begins, as
+  // the walk from p steps them: floor < end are both character boundaries, floor one known
+  // from elsewhere (0, or a place a walk reached). It reads no byte before floor, and after
+  // end only what length() reads there.
+  std::size_t (*before)(const Charset& cs, const unsigned char* p, std::size_t floor,
+                        std::size_t end);
   // Bytes of the longest sequence byte b can lead (1: b is never a lead byte).
   unsigned (*leadLength)(const Charset& cs, unsigned char b);
   // Bytes of the longest sequence of the set (1 for single-byte sets).

@@ -20,8 +20,12 @@ std::size_t Span(const Charset&, const unsigned char* p, std::size_t chars) {
 
 unsigned LeadLength(const Charset&, unsigned char) { return 1; }
 
+std::size_t Before(const Charset&, const unsigned char*, std::size_t, std::size_t end) {
+  return end - 1;
+}
+
 }  // namespace
 
-const CharsetKind kSingleByteKind = {Length, Walk, Span, LeadLength, 1};
+const CharsetKind kSingleByteKind = {Length, Walk, Span, Before, LeadLength, 1};
 
 }  // namespace quornls

@@ -53,6 +53,24 @@ unsigned LeadLength(const Charset&, unsigned char b) {
   return Leads[b].length;
 }
 
+// Every byte but a continuation byte begins a character, and one does within the longest
+// sequence before end, unless the byte before end is a stray continuation byte, a character
+// of its own. The characters from that byte on are walked up to end: one well-formed
+// sequence, or bytes of a malformed one, each alone.
+template <const std::array<Lead, 256>& Leads>
+std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor, std::size_t end) {
+  std::size_t at = end - 1;
+  if (p[at] < 0x80) return at;
+  while (at > floor && at + cs.kind->maxLength > end && IsTrail(p[at])) --at;
+  if (IsTrail(p[at])) return end - 1;
+  std::size_t start = at;
+  while (at < end) {
+    start = at;
+    at += Length<Leads>(cs, p + at, end - at);
+  }
+  return start;
+}
+
 Counted WalkUtf8(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
   return WalkInBlocks<Length<kUtf8Leads>>(cs, p, stop, avail, Kernels().utf8);
 }
@@ -71,11 +89,12 @@ std::int32_t Decode(const unsigned char* p, std::size_t len) {
 
 }  // namespace
 
-const CharsetKind kUtf8Kind = {Length<kUtf8Leads>,     WalkUtf8, SpanUtf8,
+const CharsetKind kUtf8Kind = {Length<kUtf8Leads>,     WalkUtf8, SpanUtf8, Before<kUtf8Leads>,
                                LeadLength<kUtf8Leads>, 4,        Decode};
 const CharsetKind kCesu8Kind = {Length<kCesu8Leads>,
                                 WalkWith<Length<kCesu8Leads>>,
                                 SpanWith<Length<kCesu8Leads>>,
+                                Before<kCesu8Leads>,
                                 LeadLength<kCesu8Leads>,
                                 3,
                                 Decode};

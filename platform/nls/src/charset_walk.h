@@ -104,4 +104,26 @@ std::size_t SpanInBlocks(const Charset& cs, const unsigned char* p, std::size_t 
   return i;
 }
 
+// The character that ends at `end` (see CharsetKind::before), found by a walk from the nearest
+// byte before it that ends a character: Inner(b) tells the bytes that may stand inside a
+// character, before its last byte, so a byte that may not ends the one it belongs to. The
+// bytes from there (or from floor) up to end are whole characters, the last of them the one
+// sought; a long stretch of them goes through the set's walk.
+template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t),
+          bool (*Inner)(const Charset&, unsigned char)>
+std::size_t BeforeByWalk(const Charset& cs, const unsigned char* p, std::size_t floor,
+                         std::size_t end) {
+  std::size_t at = end - 1;
+  while (at > floor && Inner(cs, p[at - 1])) --at;
+  if (end - at > kStretch) {
+    at += cs.kind->walk(cs, p + at, end - at - cs.kind->maxLength, end - at).bytes;
+  }
+  std::size_t start = at;
+  while (at < end) {
+    start = at;
+    at += p[at] < 0x80 ? 1 : Length(cs, p + at, end - at);
+  }
+  return start;
+}
+
 }  // namespace quornls

@@ -26,3 +26,10 @@ std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxg
   }
   return cs.kind->walk(cs, reinterpret_cast<const unsigned char*>(text), n, n).chars;
 }
+
+std::size_t NlsCharStartBefore(const char* text, std::size_t floor, std::size_t end, const lxhnd* h,
+                               lxglo*) {
+  if (text == nullptr || end <= floor) return end;
+  const Charset& cs = CharsetOf(h);
+  return cs.kind->before(cs, reinterpret_cast<const unsigned char*>(text), floor, end);
+}

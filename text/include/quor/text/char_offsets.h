@@ -86,13 +86,32 @@ inline QuorPlace QuorKeptPlace(const CString& text) {
 
 // The byte offset of character position pos, or that of the text's first NUL when the text has
 // no more than pos characters. The position found is kept, so that the next one after it
-// costs a walk from there.
+// costs a walk from there, and one a few characters before it a few steps back.
 std::size_t QuorCharOffsetWalked(const CString& text, std::size_t pos);
-inline std::size_t QuorCharOffset(const CString& text, std::size_t pos) {
-  // A loop over the positions finds the one it asks for kept by the step before.
-  const std::uint64_t place = text.GetPlace();
-  if (place != 0 && place >> kPlaceShift == pos) return place & kPlaceOffsetMask;
+
+// How many characters a position may lie before the kept place for its offset to be stepped
+// back to from there, a character at a time, rather than walked to from the mark before it: a
+// step back looks at a few bytes in most texts (see NlsCharStartBefore).
+inline constexpr std::size_t kStepsBack = 16;
+
+// The byte offset of character position pos, which lies before `from`, a place of the text,
+// stepped back to from there and kept.
+std::size_t QuorCharOffsetBack(const CString& text, QuorPlace from, std::size_t pos);
+
+// QuorCharOffset, given the place the text keeps (its GetPlace()), read by the caller.
+inline std::size_t QuorCharOffset(const CString& text, std::uint64_t place, std::size_t pos) {
+  // A loop over the positions finds the one it asks for kept by the step before, or (going
+  // backwards) a few steps back from it.
+  const std::size_t kept = static_cast<std::size_t>(place >> kPlaceShift);
+  if (place != 0 && kept == pos) return place & kPlaceOffsetMask;
+  if (kept > pos && kept - pos <= kStepsBack) {
+    return QuorCharOffsetBack(text, {kept, static_cast<std::size_t>(place & kPlaceOffsetMask)},
+                              pos);
+  }
   return QuorCharOffsetWalked(text, pos);
+}
+inline std::size_t QuorCharOffset(const CString& text, std::size_t pos) {
+  return QuorCharOffset(text, text.GetPlace(), pos);
 }
 
 // Keeps `offset` as the byte offset of character position pos (a character boundary before

@@ -14,7 +14,8 @@
 #include <quor/mfc/types.h>
 
 // The header in front of every string's bytes. refs counts the CStrings sharing the block;
-// -1 marks a locked block, which has one owner and is never shared. It is seen here so that
+// -1 marks a locked block, which has one owner and is never shared, and INT_MAX one of the
+// library's own blocks of one byte, shared by all and never freed. It is seen here so that
 // the length and the text are read without a call.
 struct CStringData {
   std::atomic<int> refs;
@@ -86,6 +87,8 @@ class QUOR_API CString {
   LPTSTR GetBufferSetLength(int length);
   void ReleaseBuffer(int newLength = -1);
   void FreeExtra();
+  // 0 for a text in a block of the library's own (the empty one, one of one byte), which a
+  // write first copies into one of the string's own.
   int GetAllocLength() const;
   // A locked buffer is never shared; copies of the string take copies of it.
   LPTSTR LockBuffer();

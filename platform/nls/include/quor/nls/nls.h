@@ -129,6 +129,14 @@ int NlsIsSpace(const NlsCursor* c, lxglo* g);
 std::size_t NlsCharsToBytes(const char* text, std::size_t n, const lxhnd* h, lxglo* g);
 // Characters in the first n bytes of text.
 std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxglo* g);
+// Byte offset where the character that ends at byte offset `end` of text begins, as a walk
+// from the text's start steps them. end and floor are character boundaries before or at the
+// text's NUL, floor one known from elsewhere (0, or a place a walk reached); no byte before
+// floor is read. A few bytes before end tell in most texts; where the set's bytes cannot
+// (runs of bytes that may both lead and trail), the characters are walked from the nearest
+// byte that must end one, at floor at the farthest. end itself when end <= floor.
+std::size_t NlsCharStartBefore(const char* text, std::size_t floor, std::size_t end, const lxhnd* h,
+                               lxglo* g);
 
 // Order of two texts under the handle's sort (BINARY: bytes; else the ICU collator).
 int NlsCompare(const char* a, const char* b, const lxhnd* h, lxglo* g);
