@@ -221,8 +221,7 @@ int FindLast(const CString& text, std::string_view needle) {
     const std::size_t q = hit - p;
     const QuorPlace start = NearestKnown({0, 0}, place, marks, q);
     QuorCharWalk w(p);
-    if (start.chars > 0) w.Resume(start.chars, start.bytes);
-    w.MoveTo(q);
+    w.MoveTo(start.chars, start.bytes, q);
     if (w.Offset() == q && EndsOnBoundary(w, needle)) {
       QuorKeepCharOffset(text, w.Index(), q);
       return static_cast<int>(w.Index());
