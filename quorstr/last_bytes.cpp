@@ -35,9 +35,20 @@ const char* LastByChunks(const char* from, const char* to, std::string_view need
   return nullptr;
 }
 
+// The last byte c within [from, to).
+const char* LastByte(const char* from, const char* to, char c) {
+  for (std::size_t window = kFirstWindow;; window = std::min(2 * window, kMaxWindow)) {
+    const std::size_t span = std::min<std::size_t>(to - from, window);
+    if (const void* hit = memrchr(to - span, c, span)) return static_cast<const char*>(hit);
+    if (to - span == from) return nullptr;
+    to -= span;
+  }
+}
+
 }  // namespace
 
 const char* QuorLastBytes(const char* from, const char* to, std::string_view needle) {
+  if (needle.size() == 1) return LastByte(from, to, needle[0]);
   const std::size_t m = needle.size();
   const int lastByte = static_cast<unsigned char>(needle.back());
   std::size_t tries = kTries;
@@ -45,23 +56,19 @@ const char* QuorLastBytes(const char* from, const char* to, std::string_view nee
   for (const char* hi = to; static_cast<std::size_t>(hi - from) >= m;) {
     const std::size_t span = std::min<std::size_t>(hi - from, std::max(window, 2 * m));
     const char* lo = hi - span;
-    if (m == 1) {
-      if (const void* hit = memrchr(lo, lastByte, span)) return static_cast<const char*>(hit);
-    } else {
-      // Candidates are the places of the needle's last byte, backwards, while they seldom
-      // fail; then memmem finds the occurrences left in the window.
-      const char* ends = hi;  // candidates' last bytes lie before it
-      while (tries > 0 && static_cast<std::size_t>(ends - lo) >= m) {
-        const void* e = memrchr(lo + m - 1, lastByte, ends - (lo + m - 1));
-        if (e == nullptr) break;
-        const char* candidate = static_cast<const char*>(e) - (m - 1);
-        if (std::memcmp(candidate, needle.data(), m - 1) == 0) return candidate;
-        --tries;
-        ends = static_cast<const char*>(e);
-      }
-      if (tries == 0 && static_cast<std::size_t>(ends - lo) >= m) {
-        if (const char* hit = First(lo, ends, needle)) return LastByChunks(hit, ends, needle);
-      }
+    // Candidates are the places of the needle's last byte, backwards, while they seldom
+    // fail; then memmem finds the occurrences left in the window.
+    const char* ends = hi;  // candidates' last bytes lie before it
+    while (tries > 0 && static_cast<std::size_t>(ends - lo) >= m) {
+      const void* e = memrchr(lo + m - 1, lastByte, ends - (lo + m - 1));
+      if (e == nullptr) break;
+      const char* candidate = static_cast<const char*>(e) - (m - 1);
+      if (std::memcmp(candidate, needle.data(), m - 1) == 0) return candidate;
+      --tries;
+      ends = static_cast<const char*>(e);
+    }
+    if (tries == 0 && static_cast<std::size_t>(ends - lo) >= m) {
+      if (const char* hit = First(lo, ends, needle)) return LastByChunks(hit, ends, needle);
     }
     if (lo == from) break;
     hi = lo + m - 1;

@@ -182,6 +182,10 @@ int FindFirst(const CString& text, std::string_view needle) {
   return found.Position();
 }
 
+int ToPosition(const char* text, const char* found) {
+  return found ? static_cast<int>(found - text) : -1;
+}
+
 // The last of the occurrences found, kept as the text's place; -1 when there is none.
 int KeepLast(const CString& text, Occurrences& found) {
   int last = -1;
@@ -207,11 +211,8 @@ int FindLast(const CString& text, std::string_view needle) {
   const char* p = text;
   const std::size_t m = needle.size();
   if (QuorNlsState::Get().SingleByte() || QuorOneByteEach(text)) {
-    const char* hit = QuorLastBytes(p, p + QuorCharCount(text), needle);
-    if (hit == nullptr) return -1;
-    const std::size_t q = hit - p;
-    QuorKeepCharOffset(text, q, q);
-    return static_cast<int>(q);
+    // Positions are offsets there, so no place is worth keeping.
+    return ToPosition(p, QuorLastBytes(p, p + QuorCharCount(text), needle));
   }
   QuorMarks marks = QuorMarks::Kept(text);
   std::size_t limit = marks ? marks.End() : QuorCharOffset(text, kNlsNoLimit);
@@ -231,10 +232,6 @@ int FindLast(const CString& text, std::string_view needle) {
     limit = start.bytes + m - 1;  // the occurrences that start before the boundary
   }
   return -1;
-}
-
-int ToPosition(const char* text, const char* found) {
-  return found ? static_cast<int>(found - text) : -1;
 }
 
 }  // namespace
