@@ -10,7 +10,7 @@ namespace {
 // The range is searched in windows from its end, which double while nothing is found, as the
 // forward search's do: the sanitizers check the whole range each call is handed, and a call
 // over the rest of a long text for each candidate would make checked builds quadratic.
-constexpr std::size_t kFirstWindow = 256;
+constexpr std::size_t kFirstWindow = 4096;
 constexpr std::size_t kMaxWindow = std::size_t{1} << 20;
 // Windows that memmem goes over when it must find the last of several occurrences.
 constexpr std::size_t kChunk = 4096;
