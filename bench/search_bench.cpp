@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <quor/quor.h>
 
@@ -19,7 +20,10 @@ constexpr char kAbsent = '#';
 constexpr const char* kAbsentNeedle = "#quor#";
 
 using quorbench::SetBytes;
+using quorbench::ShuffledCopies;
 using quorbench::TextOf;
+
+constexpr std::size_t kCopies = 8;
 
 // ---- A character found nowhere ----------------------------------------------------------
 
@@ -203,5 +207,77 @@ void ReverseFindIcu(benchmark::State& state) {
   SetBytes(state);
 }
 QUOR_BENCH_AS("reverse_find/icu", ReverseFindIcu);
+
+// ---- The last occurrence on measured texts: their count and marks kept --------------------
+
+// '/' stands once in every sample, so its last occurrence is some way before the end.
+constexpr char kRecurring = '/';
+
+const std::vector<std::string>& Copies(const benchmark::State& state) {
+  return ShuffledCopies(static_cast<std::size_t>(state.range(0)), kCopies);
+}
+
+// The copies, each counted and walked to its end, which marks it. A QuorString copy takes
+// fresh bytes, which keep nothing: the strings are never moved.
+std::vector<QuorString> MeasuredCopies(const benchmark::State& state) {
+  std::vector<QuorString> strings;
+  strings.reserve(kCopies);
+  for (const std::string& t : Copies(state)) {
+    strings.emplace_back(t.c_str());
+    const QuorString& s = strings.back();
+    benchmark::DoNotOptimize(s.GetAt(s.GetLength() - 1));
+  }
+  return strings;
+}
+
+// Each copy's first four characters, which recur all through it.
+std::vector<std::string> RecurringNeedles(const benchmark::State& state) {
+  std::vector<std::string> needles;
+  for (const std::string& t : Copies(state)) needles.push_back(RecurringNeedle(t));
+  return needles;
+}
+
+void ReverseFindMeasuredQuor(benchmark::State& state) {
+  const std::vector<QuorString> strings = MeasuredCopies(state);
+  const std::vector<std::string> needles = RecurringNeedles(state);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::size_t k = i++ % kCopies;
+    benchmark::DoNotOptimize(strings[k].ReverseFind(needles[k].c_str()));
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("reverse_find_measured/quor", ReverseFindMeasuredQuor);
+
+void ReverseFindMeasuredStdString(benchmark::State& state) {
+  const std::vector<std::string>& texts = Copies(state);
+  const std::vector<std::string> needles = RecurringNeedles(state);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::size_t k = i++ % kCopies;
+    benchmark::DoNotOptimize(texts[k].rfind(needles[k]));
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("reverse_find_measured/std::string", ReverseFindMeasuredStdString);
+
+void ReverseFindCharMeasuredQuor(benchmark::State& state) {
+  const std::vector<QuorString> strings = MeasuredCopies(state);
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(strings[i++ % kCopies].ReverseFind(kRecurring));
+  SetBytes(state);
+}
+QUOR_BENCH_AS("reverse_find_char_measured/quor", ReverseFindCharMeasuredQuor);
+
+void ReverseFindCharMeasuredMemrchr(benchmark::State& state) {
+  const std::vector<std::string>& texts = Copies(state);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::string& t = texts[i++ % kCopies];
+    benchmark::DoNotOptimize(memrchr(t.data(), kRecurring, t.size()));
+  }
+  SetBytes(state);
+}
+QUOR_BENCH_AS("reverse_find_char_measured/memrchr", ReverseFindCharMeasuredMemrchr);
 
 }  // namespace
