@@ -4,12 +4,13 @@
 // and trail ranges, those of GBK.
 #include "charset_internal.h"
 #include "charset_walk.h"
+#include "kernels/generic/four_byte_forms.h"
 
 namespace quornls {
 namespace {
 
 constexpr bool IsLead(unsigned char b) { return b >= 0x81 && b != 0xFF; }
-constexpr bool IsDigit(unsigned char b) { return b >= 0x30 && b <= 0x39; }
+constexpr bool IsDigit(unsigned char b) { return b >= kFormDigits.first && b <= kFormDigits.last; }
 
 std::size_t Length(const Charset&, const unsigned char* p, std::size_t avail) {
   if (!IsLead(p[0]) || avail < 2) return 1;
@@ -31,6 +32,6 @@ std::size_t Span(const Charset& cs, const unsigned char* p, std::size_t chars) {
 
 }  // namespace
 
-const CharsetKind kGb18030Kind = {Length, Walk, Span, LeadLength, 4};
+const CharsetKind kGb18030Kind = {Length, Walk, Span, LeadLength, 4, nullptr, kFormDigits};
 
 }  // namespace quornls
