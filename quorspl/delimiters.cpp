@@ -18,7 +18,14 @@ std::array<bool, 256> FirstBytes(const QuorCharSet& chars) {
 }  // namespace
 
 DelimiterLookup::DelimiterLookup(const char* delimiters)
-    : chars(delimiters), firstBytes(FirstBytes(chars)) {}
+    : chars(delimiters), firstBytes(FirstBytes(chars)), standAlone{}, bytesDecide(true) {
+  const lxhnd* language = QuorNlsState::Get().language;
+  for (int b = 1; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    standAlone[b] = chars.ContainsByte(byte) && !NlsMayFollowFirstByte(language, byte);
+    bytesDecide = bytesDecide && (standAlone[b] || !firstBytes.Has(byte));
+  }
+}
 
 std::unique_ptr<Delimiters> Delimiters::Make(const char* text) {
   return QuorMfcMemory([&] { return std::make_unique<Delimiters>(text); });

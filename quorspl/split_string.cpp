@@ -50,9 +50,10 @@ void QuorSplitString::TakeText(const QuorString& text) {
 
 // The fields of the split stay as they are; only the text they were made of is forgotten, so
 // the next word operation splits again whatever the text is then.
-void QuorSplitString::ForgetSplit() {
+void QuorSplitString::ForgetSplit() const {
   m_splitBuffer.store(nullptr, std::memory_order_relaxed);
   m_lastSplit.Empty();
+  m_havePositions.store(false, std::memory_order_relaxed);
 }
 
 void QuorSplitString::ReleaseSplit() {
@@ -117,11 +118,31 @@ void QuorSplitString::MakeSplit() const {
     return;
   }
   // Until the new split is complete the cache holds no text: should an allocation below
-  // throw, the bounds left behind must not pass for the split of any text.
-  m_splitBuffer.store(nullptr, std::memory_order_relaxed);
-  m_lastSplit.Empty();
+  // throw, the offsets left behind must not pass for the split of any text.
+  ForgetSplit();
   m_count = 0;
-  const int needed = GetLength() + 2;
+  QuorMfcMemory([&] {
+    if (QuorNlsState::Ready()) {
+      quorspl::SplitBytes(text, std::strlen(text), m_delims->Lookup(), m_byteBounds);
+    } else {
+      m_byteBounds.assign(2, 0);
+    }
+  });
+  m_count = static_cast<int>(m_byteBounds.size()) - 1;
+  m_lastSplit = text;
+  // A buffer that cannot be shared (locked) was copied: then no text's buffer is the one
+  // published, and every read compares the bytes again under the lock.
+  m_splitBuffer.store(m_lastSplit.GetString(), std::memory_order_release);
+}
+
+// The character positions of the split's entries, made on the first call after a split: the
+// words are cut out by their byte offsets, and only the operations on positions need these.
+const int* QuorSplitString::Positions() const {
+  Refresh();
+  if (m_havePositions.load(std::memory_order_acquire)) return m_bounds;
+  const std::lock_guard<std::mutex> lock(m_splitLock);
+  if (m_havePositions.load(std::memory_order_relaxed)) return m_bounds;
+  const int needed = m_count + 1;
   QuorMfcMemory([&] {
     if (m_capacity < needed) {
       delete[] m_bounds;
@@ -130,13 +151,13 @@ void QuorSplitString::MakeSplit() const {
       m_bounds = new int[needed];
       m_capacity = needed;
     }
-    const quorspl::DelimiterLookup* delims = QuorNlsState::Ready() ? &m_delims->Lookup() : nullptr;
-    m_count = quorspl::Split(*this, delims, m_bounds, m_capacity, &m_byteBounds);
   });
-  m_lastSplit = text;
-  // A buffer that cannot be shared (locked) was copied: then no text's buffer is the one
-  // published, and every read compares the bytes again under the lock.
-  m_splitBuffer.store(m_lastSplit.GetString(), std::memory_order_release);
+  const int switches = m_count - 1;  // the entries before the two -1 ones
+  if (switches > 0) quorspl::CharPositions(Text(), m_byteBounds.data(), switches, m_bounds);
+  m_bounds[switches] = -1;
+  m_bounds[switches + 1] = -1;
+  m_havePositions.store(true, std::memory_order_release);
+  return m_bounds;
 }
 
 int QuorSplitString::NumWords() const {
@@ -168,7 +189,8 @@ void QuorSplitString::SetSubString(int nPos, const QuorString& s) {
     OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
     return;
   }
-  SetSubString(this, m_bounds[nPos], m_bounds[nPos + 1], s);
+  const int* positions = Positions();
+  SetSubString(this, positions[nPos], positions[nPos + 1], s);
 }
 
 int QuorSplitString::GetInt(int index, int* isNumber) const {
