@@ -9,23 +9,22 @@
 namespace quorspl {
 namespace {
 
-std::array<bool, 256> FirstBytes(const QuorCharSet& chars) {
-  std::array<bool, 256> table{};
-  for (int b = 1; b < 256; ++b) table[b] = chars.MayStartWith(static_cast<unsigned char>(b));
-  return table;
+DelimiterBytes FirstBytes(const QuorCharSet& chars) {
+  const lxhnd* language = QuorNlsState::Get().language;
+  std::array<bool, 256> first{};
+  std::array<bool, 256> unsure{};
+  for (int b = 1; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    first[b] = chars.MayStartWith(byte);
+    unsure[b] = first[b] && !(chars.ContainsByte(byte) && !NlsMayFollowFirstByte(language, byte));
+  }
+  return DelimiterBytes(first, unsure);
 }
 
 }  // namespace
 
 DelimiterLookup::DelimiterLookup(const char* delimiters)
-    : chars(delimiters), firstBytes(FirstBytes(chars)), standAlone{}, bytesDecide(true) {
-  const lxhnd* language = QuorNlsState::Get().language;
-  for (int b = 1; b < 256; ++b) {
-    const auto byte = static_cast<unsigned char>(b);
-    standAlone[b] = chars.ContainsByte(byte) && !NlsMayFollowFirstByte(language, byte);
-    bytesDecide = bytesDecide && (standAlone[b] || !firstBytes.Has(byte));
-  }
-}
+    : chars(delimiters), firstBytes(FirstBytes(chars)) {}
 
 std::unique_ptr<Delimiters> Delimiters::Make(const char* text) {
   return QuorMfcMemory([&] { return std::make_unique<Delimiters>(text); });

@@ -3,7 +3,6 @@
 // delimiters, and which bytes may start one.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -20,13 +19,9 @@ struct DelimiterLookup {
   explicit DelimiterLookup(const char* delimiters);
 
   QuorCharSet chars;
-  DelimiterBytes firstBytes;  // the bytes a delimiter may start with
-  // The one-byte delimiters that no character holds after its first byte: wherever such a byte
-  // stands, it is a delimiter of its own.
-  std::array<bool, 256> standAlone;
-  // Whether every byte a delimiter may start with stands alone, as in every single-byte set:
-  // the bytes then decide the split without a walk over the characters.
-  bool bytesDecide;
+  // The bytes a delimiter may start with; unsure among them all but the one-byte delimiters
+  // that no character holds after its first byte, which are delimiters wherever they stand.
+  DelimiterBytes firstBytes;
 };
 
 // A delimiter string kept with its lookup, made on first use, so that every split with the

@@ -17,61 +17,80 @@ using Offsets = std::vector<std::uint32_t>;
 
 void Add(Offsets& out, std::size_t offset) { out.push_back(static_cast<std::uint32_t>(offset)); }
 
-// Each byte is a delimiter of its own or no delimiter's first byte (bytesDecide): a switch
-// between words and delimiters lies wherever a byte's membership differs from the one before
-// it, the text's start counting as a delimiter.
-void SplitAtBytes(const unsigned char* bytes, std::size_t length, const DelimiterBytes& delimiters,
-                  Offsets& out) {
+// The switches of a text of `length` bytes at text, 64 bytes at a time. A switch between words
+// and delimiters lies wherever a byte's membership differs from the one before it, the text's
+// start counting as a delimiter: as the masks find them, where no delimiter byte may stand
+// inside a character (in every single-byte set, and for bytes below 0x80 that no character
+// holds after its first byte). The unsure bytes of a block are settled first, in order. From
+// the last character boundary known before one (the start, the byte after a sure delimiter,
+// the end of a character settled before) it is a boundary when only bytes below 0x80 come
+// between, and otherwise the walk goes there. A byte inside a character is no member; a
+// character from 0x80 up at a boundary is asked of the set, and when it is a delimiter all its
+// bytes are members, in the next block too.
+void SplitInBlocks(const char* text, std::size_t length, const DelimiterLookup& delimiters,
+                   Offsets& out) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  const DelimiterBytes& first = delimiters.firstBytes;
+  QuorCharWalk w(text);
   std::uint64_t before = 1;  // the membership of the byte before the block, in bit 0
+  std::uint64_t carry = 0;   // the bytes of the block that end a delimiter begun before it
+  std::size_t boundary = 0;  // a character boundary at or before every unsure byte to come
   for (std::size_t block = 0; block < length; block += 64) {
-    const std::uint64_t members = delimiters.MasksUpTo(bytes + block, bytes + length).members;
+    const BlockMasks masks = first.MasksUpTo(bytes + block, bytes + length);
+    std::uint64_t members = masks.members | carry;
+    std::uint64_t unsure = masks.unsure & ~carry;
+    carry = 0;
+    if (first.AnyUnsure()) {
+      const std::uint64_t sure = masks.members & ~masks.unsure;
+      for (; unsure != 0; unsure &= unsure - 1) {
+        const unsigned bit = static_cast<unsigned>(__builtin_ctzll(unsure));
+        const std::size_t at = block + bit;
+        const std::uint64_t self = std::uint64_t{1} << bit;
+        if (const std::uint64_t sureBefore = sure & (self - 1); sureBefore != 0) {
+          boundary = std::max(boundary, block + 64 - __builtin_clzll(sureBefore));
+        }
+        if (at < boundary) {  // inside a character settled before
+          members &= ~self;
+          continue;
+        }
+        const bool asciiBetween =
+            boundary >= block &&
+            (masks.high & (self - 1) & (~std::uint64_t{0} << (boundary - block))) == 0;
+        if (!asciiBetween) {
+          w.MoveTo(0, boundary, at);
+          if (w.Offset() != at) {
+            boundary = w.Offset();
+            members &= ~self;
+            continue;
+          }
+        }
+        if (bytes[at] < 0x80) {  // a delimiter of one byte
+          boundary = at + 1;
+          continue;
+        }
+        w.Resume(0, at);
+        const unsigned n = static_cast<unsigned>(w.Bytes());
+        boundary = at + n;
+        if (!delimiters.chars.Contains(w)) {
+          members &= ~self;
+          continue;
+        }
+        for (unsigned k = bit + 1; k < bit + n; ++k) {
+          if (k < 64) {
+            members |= std::uint64_t{1} << k;
+            unsure &= ~(std::uint64_t{1} << k);
+          } else {
+            carry |= std::uint64_t{1} << (k - 64);
+          }
+        }
+      }
+      if (sure != 0) boundary = std::max(boundary, block + 64 - __builtin_clzll(sure));
+    }
     std::uint64_t switches = members ^ ((members << 1) | before);
     before = members >> 63;
     if (length - block < 64) switches &= (std::uint64_t{1} << (length - block)) - 1;
     for (; switches != 0; switches &= switches - 1) {
       Add(out, block + static_cast<std::size_t>(__builtin_ctzll(switches)));
-    }
-  }
-}
-
-// Multi-byte characters where some delimiter byte may also stand inside a character, where it
-// is no delimiter. From a character boundary the search goes on to the next delimiter byte,
-// and that is a character boundary too when the byte stands alone or when only bytes below
-// 0x80 (characters of one byte each in every set) come before it; otherwise the walk is taken
-// there, and a byte that does not start a character is passed. Only a character that may be a
-// delimiter of more than one byte is asked of the NLS runtime.
-void SplitAtCharacters(const char* text, std::size_t length, const DelimiterLookup& delimiters,
-                       Offsets& out) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-  DelimiterHits hits(delimiters.firstBytes, bytes, length);
-  QuorCharWalk w(text);
-  bool inDelimiters = true;
-  for (std::size_t pos = 0; pos < length;) {  // pos is a character boundary
-    const unsigned char b = bytes[pos];
-    if (delimiters.firstBytes.Has(b)) {
-      bool isDelimiter = true;
-      std::size_t bytesOfChar = 1;
-      if (b >= 0x80) {
-        w.Resume(0, pos);
-        isDelimiter = delimiters.chars.Contains(w);
-        bytesOfChar = w.Bytes();
-      }
-      if (isDelimiter) {
-        if (!inDelimiters) Add(out, pos);
-        inDelimiters = true;
-        pos += bytesOfChar;
-        continue;
-      }
-    }
-    if (inDelimiters) Add(out, pos);
-    inDelimiters = false;
-    // A word character: on to the next delimiter byte after its first byte.
-    const std::size_t hit = hits.From(pos + 1);
-    if (hit == length || delimiters.standAlone[bytes[hit]] || hits.Ascii(pos, hit)) {
-      pos = hit;
-    } else {
-      w.MoveTo(0, pos, hit);
-      pos = w.Offset();
     }
   }
 }
@@ -84,12 +103,7 @@ void SplitBytes(const char* text, std::size_t length, const DelimiterLookup& del
   // Room for every entry the split can write (each at a byte of its own, and the two ends), so
   // that a long split never moves the offsets written so far.
   byteBounds.reserve(length + 2);
-  if (delimiters.bytesDecide) {
-    SplitAtBytes(reinterpret_cast<const unsigned char*>(text), length, delimiters.firstBytes,
-                 byteBounds);
-  } else {
-    SplitAtCharacters(text, length, delimiters, byteBounds);
-  }
+  SplitInBlocks(text, length, delimiters, byteBounds);
   Add(byteBounds, length);
   Add(byteBounds, length);
 }
