@@ -7,6 +7,7 @@
 #include <module/entry.h>
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>
+#include <quor/text/kept_length.h>
 #include <quor/text/nls_state.h>
 #include <quor/text/work_buffer.h>
 #include "delimiters.h"
@@ -179,7 +180,18 @@ QuorString QuorSplitString::GetSubString(int nPos) const {
   const std::size_t begin = m_byteBounds[nPos];
   const std::size_t end = m_byteBounds[nPos + 1];
   if (end <= begin) return QuorString();
-  return QuorString(Text().GetString() + begin, static_cast<int>(end - begin));
+  // Made where the caller's result stands (QuorString has no move): one return of one object.
+  const auto cut = [&] {
+    const int bytes = static_cast<int>(end - begin);
+    QuorString piece(Text().GetString() + begin, bytes);
+    // In a single-byte set the piece's count is its byte count (it holds no NUL): kept with
+    // it, it answers the piece's lengths without a count or a strlen.
+    if (QuorNlsState::Get().SingleByte()) {
+      QuorKeepLength((piece.*&QuorSplitString::Text)(), static_cast<std::size_t>(bytes));
+    }
+    return piece;
+  };
+  return cut();
 }
 
 void QuorSplitString::SetSubString(int nPos, const QuorString& s) {
