@@ -157,6 +157,49 @@ TEST(Kernels, Gb18030FourByteFormsAtEveryOffset) {
   }
 }
 
+// Long texts of two-byte characters only, where every block is one run of bytes that may pair
+// and the count carries from block to block, with one character of another length put in at
+// every offset of a batch of blocks: the parity of everything after it changes there.
+TEST(Kernels, LongRunsOfPairsCarryAcrossEveryBlock) {
+  struct Case {
+    const char* cs;
+    const char* inserted;
+    int times;
+  };
+  const Case cases[] = {
+      {"JA16SJIS", "61", 1},
+      {"JA16SJIS", "81", 1},
+      {"ZHS16GBK", "61", 1},
+      {"ZHS16GBK", "81 7f", 1},
+      {"ZHT16BIG5", "61", 1},
+      {"ZHT16BIG5", "a4 85", 1},
+      {"ZHS32GB18030", "61", 1},
+      {"ZHS32GB18030", "81 30 81 30", 1},
+      {"ZHS32GB18030", "81 30", 5},
+      // A chain of forms through two whole blocks, which carries a form from each to the next.
+      {"ZHS32GB18030", "81 30", 70},
+  };
+  for (const Case& c : cases) {
+    lxhnd* h = nlstest::Lang(c.cs);
+    lxglo* g = nlstest::Global(h);
+    std::string base, chars, inserted;
+    NlsFromUtf8(h, "中文文本日本語", chars);
+    while (base.size() < 1400) base += chars;
+    for (int i = 0; i < c.times; ++i) inserted += Hex(c.inserted);
+    for (std::size_t at = 0; at <= 640; ++at) {
+      SCOPED_TRACE(testing::Message()
+                   << c.cs << " " << c.inserted << " x" << c.times << " at " << at);
+      std::string text = base;
+      text.insert(at, inserted);
+      for (std::size_t n : {text.size(), at + 700}) {
+        nlstest::TailText counted(std::string_view(text).substr(0, n));
+        ASSERT_EQ(NlsBytesToChars(counted.c_str(), n, h, g), nlstest::StepCount(h, text.data(), n))
+            << "n " << n;
+      }
+    }
+  }
+}
+
 // QUOR_KERNELS rules out the instruction sets wider than the one it names (the tests run once
 // more under each).
 TEST(Kernels, TheSettingRulesOutWiderSets) {

@@ -77,6 +77,10 @@ struct CharsetDef {
   std::size_t trailCount = 0;
 };
 
+// The flags of Charset::blockClasses: the byte leads a two-byte character, may follow a lead
+// byte, or stands second or fourth in a GB18030 four-byte form.
+enum BlockClass : std::uint8_t { kBlockLead = 1, kBlockTrail = 2, kBlockDigit = 4 };
+
 // A set ready for use: its definition and the tables built from it at load.
 struct Charset {
   const CharsetDef* def;
@@ -84,6 +88,8 @@ struct Charset {
   std::array<bool, 256> lead{};   // sets with ranges: the byte leads a two-byte character
   std::array<bool, 256> trail{};  // sets with ranges: the byte may follow a lead byte
   std::array<std::uint16_t, 256> classes{};  // NlsClassTable
+  // Sets with ranges: what the vector kernels look up of each byte (kBlockLead, ...).
+  std::array<std::uint8_t, 256> blockClasses{};
   unsigned index = 0;  // position in the set table (per-thread converter caches)
   // Classes of two-byte characters, filled in as they are met (see classes.cpp).
   std::unique_ptr<std::atomic<std::uint8_t>[]> pairClasses;

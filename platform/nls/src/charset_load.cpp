@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "charset_internal.h"
+#include "kernels/generic/four_byte_forms.h"
 #include "unicode_internal.h"
 
 namespace quornls {
@@ -24,6 +25,12 @@ std::unique_ptr<Charset> Build(const CharsetDef& def, unsigned index) {
   cs->index = index;
   MarkRanges(cs->lead, def.leads, def.leadCount);
   MarkRanges(cs->trail, def.trails, def.trailCount);
+  for (unsigned b = 0; b < 256; ++b) {
+    const bool digit = b >= kFormDigits.first && b <= kFormDigits.last;
+    cs->blockClasses[b] =
+        static_cast<std::uint8_t>((cs->lead[b] ? kBlockLead : 0) |
+                                  (cs->trail[b] ? kBlockTrail : 0) | (digit ? kBlockDigit : 0));
+  }
   for (unsigned b = 1; b < 256; ++b) {
     const unsigned char byte = static_cast<unsigned char>(b);
     const unsigned lead = cs->kind->leadLength(*cs, byte);

@@ -71,8 +71,49 @@ class PairBlocks {
   Ranges leads_, trails_, digits_;
 };
 
+// The bindings of generic/wide_pair_runs.h: four blocks a vector.
+using Lanes = __v4du;
+constexpr unsigned kLanes = 4;
+
+template <bool kLeadDigits>
+QUOR_TARGET inline Lanes BlockLanes(const BlockMasks* masks) {
+  static_assert(sizeof(BlockMasks) == 16, "two masks a block, read two blocks a vector");
+  const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(masks));
+  const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(masks + 2));
+  // Blocks 0, 2, 1, 3, put in order.
+  const __m256i mixed =
+      kLeadDigits ? _mm256_unpackhi_epi64(first, second) : _mm256_unpacklo_epi64(first, second);
+  return reinterpret_cast<Lanes>(_mm256_permute4x64_epi64(mixed, _MM_SHUFFLE(3, 1, 2, 0)));
+}
+
+QUOR_TARGET inline unsigned TopBits(Lanes v) {
+  return static_cast<unsigned>(
+      _mm256_movemask_pd(_mm256_castsi256_pd(reinterpret_cast<__m256i>(v))));
+}
+
+QUOR_TARGET inline Lanes Choose(unsigned second, Lanes first, Lanes other) {
+  const __m256i bits = _mm256_set_epi64x(8, 4, 2, 1);
+  const __m256i chosen =
+      _mm256_cmpeq_epi64(_mm256_and_si256(_mm256_set1_epi64x(second), bits), bits);
+  return reinterpret_cast<Lanes>(_mm256_blendv_epi8(reinterpret_cast<__m256i>(first),
+                                                    reinterpret_cast<__m256i>(other), chosen));
+}
+
+// By nibbles, through a table of their set bits, and summed a lane at a time.
+QUOR_TARGET inline Lanes Popcounts(Lanes v) {
+  const __m256i bits = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2,
+                                        1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
+  const __m256i x = reinterpret_cast<__m256i>(v);
+  const __m256i low = _mm256_shuffle_epi8(bits, _mm256_and_si256(x, nibble));
+  const __m256i high = _mm256_shuffle_epi8(bits, _mm256_and_si256(_mm256_srli_epi16(x, 4), nibble));
+  return reinterpret_cast<Lanes>(
+      _mm256_sad_epu8(_mm256_add_epi8(low, high), _mm256_setzero_si256()));
+}
+
 #include "kernels/generic/classify_each.h"
 #include "kernels/generic/pair_count.h"
+#include "kernels/generic/wide_pair_runs.h"
 
 }  // namespace
 

@@ -42,6 +42,17 @@ class FourByteForms {
   // A block without lead bytes.
   void Skip() { carry_ = 0; }
 
+  // What Take would leave for the next block: bits 0 and 1, forms taken at bytes 62 and 63.
+  std::uint64_t Carry() const { return carry_; }
+
+  // Takes whole blocks whose forms were found elsewhere: `taken` forms, the last of them
+  // ending at byte `end` of the text (0 when none was taken), and `carry` as Carry() has it.
+  void Took(std::size_t taken, std::size_t end, std::uint64_t carry) {
+    forms_ += taken;
+    end_ = taken != 0 ? end : end_;
+    carry_ = carry;
+  }
+
   // The count of the text's first `bytes` bytes, given what the pair runs counted of them:
   // a form that begins before `bytes` and ends after is taken whole.
   Counted Done(Counted runs, std::size_t bytes) const {

@@ -7,7 +7,11 @@
 //   std::size_t Classify<kDigits>(const PairBlocks&, q, count, BlockMasks* masks) and
 //   ClassifyLast<kDigits>(const PairBlocks&, q, bytes, count, masks): the masks of the blocks
 //     from q on, as generic/classify_each.h makes them (the lead bytes before a digit only
-//     with kDigits, for the sets with four-byte forms).
+//     with kDigits, for the sets with four-byte forms), and
+//   std::size_t TakeWide<kFourByte>(const PairBlocks&, PairRuns&, FourByteForms&, masks, whole,
+//     offset): takes the first of the `whole` classified blocks by wider means than one block
+//     at a time, as TakeBlock would, and returns how many it took (none, where the set has no
+//     such means).
 // A block's decisions also look at the first bytes of the next block (a pair's trail byte,
 // the rest of a form): each block is classified once, the masks telling what stands after a
 // lead byte, and a form's second half is found in the masks two bytes on.
@@ -38,7 +42,7 @@ QUOR_TARGET inline void TakeBlock(PairRuns& runs, FourByteForms& forms, const Bl
   }
 }
 
-constexpr std::size_t kBatch = 16;
+constexpr std::size_t kBatch = 128;
 
 // Counts the whole blocks of the n bytes at p whose next block is readable as well, from
 // `off` on; returns false when it stopped before a block holding a NUL. Blocks are classified
@@ -59,7 +63,8 @@ QUOR_TARGET inline bool TakeBlocks(const PairBlocks& blocks, PairRuns& runs, Fou
     }
     const std::size_t count = std::min<std::size_t>(kBatch, (n - off) / 64 - 1);
     const std::size_t whole = Classify<kFourByte>(blocks, q, count, masks);
-    for (std::size_t k = 0; k < whole; ++k) {
+    for (std::size_t k = TakeWide<kFourByte>(blocks, runs, forms, masks, whole, off); k < whole;
+         ++k) {
       TakeBlock<kFourByte>(runs, forms, masks[k], masks[k + 1], off + 64 * k, 64);
     }
     off += 64 * whole;

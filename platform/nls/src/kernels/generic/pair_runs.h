@@ -68,6 +68,16 @@ class PairRuns {
     return continues;
   }
 
+  // Whether the next block's first byte continues a character (1) or starts one (0).
+  std::uint64_t Carry() const { return carry_; }
+
+  // Takes whole blocks, `bytes` of them, that were counted elsewhere: `continuing` of their
+  // bytes continue a character and `carry` is what the last of them leaves for the next.
+  void Took(std::size_t bytes, std::size_t continuing, std::uint64_t carry) {
+    chars_ += bytes - continuing;
+    carry_ = carry;
+  }
+
   // The characters of the bytes taken so far, `bytes` of them: where they end (one byte
   // further when the last pair goes on past them) and how many characters that is.
   Counted Done(std::size_t bytes) const { return {bytes + carry_, chars_}; }

@@ -43,6 +43,13 @@ class PairBlocks {
   const Charset& cs_;
 };
 
+// Blocks are taken one at a time.
+template <bool kFourByte>
+QUOR_TARGET inline std::size_t TakeWide(const PairBlocks&, PairRuns&, FourByteForms&,
+                                        const BlockMasks*, std::size_t, std::size_t) {
+  return 0;
+}
+
 #include "kernels/generic/classify_each.h"
 #include "kernels/generic/pair_count.h"
 
