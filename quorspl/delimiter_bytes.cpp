@@ -11,12 +11,11 @@ namespace quorspl {
 
 // A byte at a time through the flags, for any number of bytes.
 BlockMasks TableMasks(const DelimiterBytes& bytes, const unsigned char* p) {
-  BlockMasks masks{0, 0, 0};
+  BlockMasks masks{0, 0};
   for (int i = 0; i < 64; ++i) {
     const std::uint8_t flags = bytes.flags_[p[i]];
     masks.members |= static_cast<std::uint64_t>(flags & DelimiterBytes::kMember) << i;
     masks.unsure |= static_cast<std::uint64_t>(flags >> 1) << i;
-    masks.high |= static_cast<std::uint64_t>(p[i] >> 7) << i;
   }
   return masks;
 }
@@ -28,7 +27,7 @@ template <int N, bool Unsure>
 BlockMasks VectorMasks(const DelimiterBytes& bytes, const unsigned char* p) {
   __m128i wanted[N];
   for (int i = 0; i < N; ++i) wanted[i] = _mm_set1_epi8(static_cast<char>(bytes.bytes_[i]));
-  BlockMasks masks{0, 0, 0};
+  BlockMasks masks{0, 0};
   for (int part = 0; part < 4; ++part) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
     const int shift = 16 * part;
@@ -38,7 +37,6 @@ BlockMasks VectorMasks(const DelimiterBytes& bytes, const unsigned char* p) {
     }
     for (int i = 1; i < N; ++i) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, wanted[i]));
     masks.members |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(hits))} << shift;
-    masks.high |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(block))} << shift;
   }
   return masks;
 }

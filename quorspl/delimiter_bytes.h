@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The bytes that may start a delimiter, found 64 bytes at a time: a mask per block of the text
-// instead of a branch per byte, with the mask of those that may also stand inside a character
-// and that of the bytes from 0x80 up, which tells the stretches where every byte is a character
-// of its own.
+// instead of a branch per byte, with the mask of those that may also stand inside a character.
 #pragma once
 
 #include <array>
@@ -15,7 +13,6 @@ namespace quorspl {
 struct BlockMasks {
   std::uint64_t members;  // the byte is one of the set's
   std::uint64_t unsure;   // ... and one of those that may stand inside a character
-  std::uint64_t high;     // the byte is 0x80 or more
 };
 
 class DelimiterBytes {

@@ -21,10 +21,18 @@ DelimiterBytes FirstBytes(const QuorCharSet& chars) {
   return DelimiterBytes(first, unsure);
 }
 
+std::array<std::uint8_t, 256> Reach() {
+  const std::uint16_t* classes = NlsClassTable(QuorNlsState::Get().global);
+  std::array<std::uint8_t, 256> reach{};
+  for (int b = 0; b < 256; ++b)
+    reach[b] = static_cast<std::uint8_t>((classes[b] & kNlsLeadMask) + 1);
+  return reach;
+}
+
 }  // namespace
 
 DelimiterLookup::DelimiterLookup(const char* delimiters)
-    : chars(delimiters), firstBytes(FirstBytes(chars)) {}
+    : chars(delimiters), firstBytes(FirstBytes(chars)), reach(Reach()) {}
 
 std::unique_ptr<Delimiters> Delimiters::Make(const char* text) {
   return QuorMfcMemory([&] { return std::make_unique<Delimiters>(text); });

@@ -2,6 +2,7 @@
 #include "splitter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -17,16 +18,27 @@ using Offsets = std::vector<std::uint32_t>;
 
 void Add(Offsets& out, std::size_t offset) { out.push_back(static_cast<std::uint32_t>(offset)); }
 
+// Whether no character that starts from `boundary` (a character boundary) on and before `at`
+// can reach as far as `at`, so that a character starts there: none is longer than
+// kNlsMaxCharBytes, and none longer than its first byte may lead.
+bool NoneReaches(const unsigned char* bytes, std::size_t boundary, std::size_t at,
+                 const std::array<std::uint8_t, 256>& reach) {
+  for (std::size_t s = std::max(boundary, at - std::min(at, kNlsMaxCharBytes - 1)); s < at; ++s) {
+    if (reach[bytes[s]] > at - s) return false;
+  }
+  return true;
+}
+
 // The switches of a text of `length` bytes at text, 64 bytes at a time. A switch between words
 // and delimiters lies wherever a byte's membership differs from the one before it, the text's
 // start counting as a delimiter: as the masks find them, where no delimiter byte may stand
 // inside a character (in every single-byte set, and for bytes below 0x80 that no character
 // holds after its first byte). The unsure bytes of a block are settled first, in order. From
 // the last character boundary known before one (the start, the byte after a sure delimiter,
-// the end of a character settled before) it is a boundary when only bytes below 0x80 come
-// between, and otherwise the walk goes there. A byte inside a character is no member; a
-// character from 0x80 up at a boundary is asked of the set, and when it is a delimiter all its
-// bytes are members, in the next block too.
+// the end of a character settled before) it is a boundary when none of the bytes just before
+// it leads a character that long, and otherwise the walk goes there. A byte inside a character is
+// no member; a character from 0x80 up at a boundary is asked of the set, and when it is a delimiter
+// all its bytes are members, in the next block too.
 void SplitInBlocks(const char* text, std::size_t length, const DelimiterLookup& delimiters,
                    Offsets& out) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
@@ -53,10 +65,7 @@ void SplitInBlocks(const char* text, std::size_t length, const DelimiterLookup& 
           members &= ~self;
           continue;
         }
-        const bool asciiBetween =
-            boundary >= block &&
-            (masks.high & (self - 1) & (~std::uint64_t{0} << (boundary - block))) == 0;
-        if (!asciiBetween) {
+        if (!NoneReaches(bytes, boundary, at, delimiters.reach)) {
           w.MoveTo(0, boundary, at);
           if (w.Offset() != at) {
             boundary = w.Offset();
