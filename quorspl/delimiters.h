@@ -3,6 +3,8 @@
 // delimiters, and which bytes may start one.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,7 +21,11 @@ struct DelimiterLookup {
   explicit DelimiterLookup(const char* delimiters);
 
   QuorCharSet chars;
-  DelimiterBytes firstBytes;  // the bytes a delimiter may start with
+  // The bytes a delimiter may start with; unsure among them all but the one-byte delimiters
+  // that no character holds after its first byte, which are delimiters wherever they stand.
+  DelimiterBytes firstBytes;
+  // Bytes of the longest character each byte may lead (1: none longer than the byte).
+  std::array<std::uint8_t, 256> reach;
 };
 
 // A delimiter string kept with its lookup, made on first use, so that every split with the

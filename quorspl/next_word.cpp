@@ -5,7 +5,7 @@
 #include "splitter.h"
 
 int QuorSplitString::GetNextWord(int* start, int* end, int direction) const {
-  Refresh();
+  const int* entry = Positions();
   QUORSPL_CHECK(start != nullptr);
   QUORSPL_CHECK(end != nullptr);
   QUORSPL_CHECK(direction >= -1 && direction <= 1);
@@ -13,7 +13,6 @@ int QuorSplitString::GetNextWord(int* start, int* end, int direction) const {
   if (start == nullptr || end == nullptr) return -1;
 
   const int length = GetLength();
-  const int* entry = m_bounds;
   int b;
   if (*start == 0 && *end == length) {
     b = direction == -1 ? (m_count / 2) * 2 - 2 : 0;

@@ -35,8 +35,8 @@ const quorspl::DelimiterLookup& LookupOf(const QuorString& delim) {
 
 int QuorSplitString::SplitString(const QuorString& text, const QuorString& delim, int* bounds,
                                  int capacity) {
-  if (!QuorNlsState::Ready()) return quorspl::Split(text, nullptr, bounds, capacity, nullptr);
-  return quorspl::Split(text, &LookupOf(delim), bounds, capacity, nullptr);
+  if (!QuorNlsState::Ready()) return quorspl::Split(text, nullptr, bounds, capacity);
+  return quorspl::Split(text, &LookupOf(delim), bounds, capacity);
 }
 
 QuorString QuorSplitString::GetSubString(const QuorString& text, int start, int end) {

@@ -7,6 +7,7 @@
 #include <module/entry.h>
 #include <quor/drom/drom.h>
 #include <quor/quorsplitstring.h>
+#include <quor/text/kept_length.h>
 #include <quor/text/nls_state.h>
 #include <quor/text/work_buffer.h>
 #include "delimiters.h"
@@ -50,9 +51,10 @@ void QuorSplitString::TakeText(const QuorString& text) {
 
 // The fields of the split stay as they are; only the text they were made of is forgotten, so
 // the next word operation splits again whatever the text is then.
-void QuorSplitString::ForgetSplit() {
+void QuorSplitString::ForgetSplit() const {
   m_splitBuffer.store(nullptr, std::memory_order_relaxed);
   m_lastSplit.Empty();
+  m_havePositions.store(false, std::memory_order_relaxed);
 }
 
 void QuorSplitString::ReleaseSplit() {
@@ -117,11 +119,31 @@ void QuorSplitString::MakeSplit() const {
     return;
   }
   // Until the new split is complete the cache holds no text: should an allocation below
-  // throw, the bounds left behind must not pass for the split of any text.
-  m_splitBuffer.store(nullptr, std::memory_order_relaxed);
-  m_lastSplit.Empty();
+  // throw, the offsets left behind must not pass for the split of any text.
+  ForgetSplit();
   m_count = 0;
-  const int needed = GetLength() + 2;
+  QuorMfcMemory([&] {
+    if (QuorNlsState::Ready()) {
+      quorspl::SplitBytes(text, std::strlen(text), m_delims->Lookup(), m_byteBounds);
+    } else {
+      m_byteBounds.assign(2, 0);
+    }
+  });
+  m_count = static_cast<int>(m_byteBounds.size()) - 1;
+  m_lastSplit = text;
+  // A buffer that cannot be shared (locked) was copied: then no text's buffer is the one
+  // published, and every read compares the bytes again under the lock.
+  m_splitBuffer.store(m_lastSplit.GetString(), std::memory_order_release);
+}
+
+// The character positions of the split's entries, made on the first call after a split: the
+// words are cut out by their byte offsets, and only the operations on positions need these.
+const int* QuorSplitString::Positions() const {
+  Refresh();
+  if (m_havePositions.load(std::memory_order_acquire)) return m_bounds;
+  const std::lock_guard<std::mutex> lock(m_splitLock);
+  if (m_havePositions.load(std::memory_order_relaxed)) return m_bounds;
+  const int needed = m_count + 1;
   QuorMfcMemory([&] {
     if (m_capacity < needed) {
       delete[] m_bounds;
@@ -130,13 +152,13 @@ void QuorSplitString::MakeSplit() const {
       m_bounds = new int[needed];
       m_capacity = needed;
     }
-    const quorspl::DelimiterLookup* delims = QuorNlsState::Ready() ? &m_delims->Lookup() : nullptr;
-    m_count = quorspl::Split(*this, delims, m_bounds, m_capacity, &m_byteBounds);
   });
-  m_lastSplit = text;
-  // A buffer that cannot be shared (locked) was copied: then no text's buffer is the one
-  // published, and every read compares the bytes again under the lock.
-  m_splitBuffer.store(m_lastSplit.GetString(), std::memory_order_release);
+  const int switches = m_count - 1;  // the entries before the two -1 ones
+  if (switches > 0) quorspl::CharPositions(Text(), m_byteBounds.data(), switches, m_bounds);
+  m_bounds[switches] = -1;
+  m_bounds[switches + 1] = -1;
+  m_havePositions.store(true, std::memory_order_release);
+  return m_bounds;
 }
 
 int QuorSplitString::NumWords() const {
@@ -158,7 +180,18 @@ QuorString QuorSplitString::GetSubString(int nPos) const {
   const std::size_t begin = m_byteBounds[nPos];
   const std::size_t end = m_byteBounds[nPos + 1];
   if (end <= begin) return QuorString();
-  return QuorString(Text().GetString() + begin, static_cast<int>(end - begin));
+  // Made where the caller's result stands (QuorString has no move): one return of one object.
+  const auto cut = [&] {
+    const int bytes = static_cast<int>(end - begin);
+    QuorString piece(Text().GetString() + begin, bytes);
+    // In a single-byte set the piece's count is its byte count (it holds no NUL): kept with
+    // it, it answers the piece's lengths without a count or a strlen.
+    if (QuorNlsState::Get().SingleByte()) {
+      QuorKeepLength((piece.*&QuorSplitString::Text)(), static_cast<std::size_t>(bytes));
+    }
+    return piece;
+  };
+  return cut();
 }
 
 void QuorSplitString::SetSubString(int nPos, const QuorString& s) {
@@ -168,7 +201,8 @@ void QuorSplitString::SetSubString(int nPos, const QuorString& s) {
     OraAssertFailedLine(quorspl::kSourceFile, __LINE__);
     return;
   }
-  SetSubString(this, m_bounds[nPos], m_bounds[nPos + 1], s);
+  const int* positions = Positions();
+  SetSubString(this, positions[nPos], positions[nPos + 1], s);
 }
 
 int QuorSplitString::GetInt(int index, int* isNumber) const {

@@ -2,6 +2,7 @@
 #include "splitter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -13,121 +14,151 @@
 namespace quorspl {
 namespace {
 
-class BoundsWriter {
- public:
-  BoundsWriter(int* bounds, int capacity, std::vector<std::uint32_t>* byteBounds)
-      : bounds_(bounds), capacity_(capacity), byteBounds_(byteBounds) {
-    if (byteBounds_) byteBounds_->clear();
-  }
-  void Add(int position, std::size_t byteOffset) {
-    if (written_ >= capacity_) return;
-    bounds_[written_++] = position;
-    if (byteBounds_) byteBounds_->push_back(static_cast<std::uint32_t>(byteOffset));
-  }
-  // Ends the entries with -1 -1 and returns the count up to and including the first -1.
-  int Finish(std::size_t byteLength) {
-    Add(-1, byteLength);
-    const int count = written_;
-    Add(-1, byteLength);
-    return count;
-  }
+using Offsets = std::vector<std::uint32_t>;
 
- private:
-  int* bounds_;
-  int capacity_;
-  std::vector<std::uint32_t>* byteBounds_;
-  int written_ = 0;
-};
+void Add(Offsets& out, std::size_t offset) { out.push_back(static_cast<std::uint32_t>(offset)); }
 
-// Every byte is a character: a switch between words and delimiters lies wherever a byte's
-// membership differs from the one before it, the text's start counting as a delimiter.
-void SplitBytes(const unsigned char* bytes, std::size_t length, const DelimiterBytes& delimiters,
-                BoundsWriter& out) {
+// Whether no character that starts from `boundary` (a character boundary) on and before `at`
+// can reach as far as `at`, so that a character starts there: none is longer than
+// kNlsMaxCharBytes, and none longer than its first byte may lead.
+bool NoneReaches(const unsigned char* bytes, std::size_t boundary, std::size_t at,
+                 const std::array<std::uint8_t, 256>& reach) {
+  for (std::size_t s = std::max(boundary, at - std::min(at, kNlsMaxCharBytes - 1)); s < at; ++s) {
+    if (reach[bytes[s]] > at - s) return false;
+  }
+  return true;
+}
+
+// The switches of a text of `length` bytes at text, 64 bytes at a time. A switch between words
+// and delimiters lies wherever a byte's membership differs from the one before it, the text's
+// start counting as a delimiter: as the masks find them, where no delimiter byte may stand
+// inside a character (in every single-byte set, and for bytes below 0x80 that no character
+// holds after its first byte). The unsure bytes of a block are settled first, in order. From
+// the last character boundary known before one (the start, the byte after a sure delimiter,
+// the end of a character settled before) it is a boundary when none of the bytes just before
+// it leads a character that long, and otherwise the walk goes there. A byte inside a character is
+// no member; a character from 0x80 up at a boundary is asked of the set, and when it is a delimiter
+// all its bytes are members, in the next block too.
+void SplitInBlocks(const char* text, std::size_t length, const DelimiterLookup& delimiters,
+                   Offsets& out) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  const DelimiterBytes& first = delimiters.firstBytes;
+  QuorCharWalk w(text);
   std::uint64_t before = 1;  // the membership of the byte before the block, in bit 0
+  std::uint64_t carry = 0;   // the bytes of the block that end a delimiter begun before it
+  std::size_t boundary = 0;  // a character boundary at or before every unsure byte to come
   for (std::size_t block = 0; block < length; block += 64) {
-    const std::uint64_t members = delimiters.MasksUpTo(bytes + block, bytes + length).members;
+    const BlockMasks masks = first.MasksUpTo(bytes + block, bytes + length);
+    std::uint64_t members = masks.members | carry;
+    std::uint64_t unsure = masks.unsure & ~carry;
+    carry = 0;
+    if (first.AnyUnsure()) {
+      const std::uint64_t sure = masks.members & ~masks.unsure;
+      for (; unsure != 0; unsure &= unsure - 1) {
+        const unsigned bit = static_cast<unsigned>(__builtin_ctzll(unsure));
+        const std::size_t at = block + bit;
+        const std::uint64_t self = std::uint64_t{1} << bit;
+        if (const std::uint64_t sureBefore = sure & (self - 1); sureBefore != 0) {
+          boundary = std::max(boundary, block + 64 - __builtin_clzll(sureBefore));
+        }
+        if (at < boundary) {  // inside a character settled before
+          members &= ~self;
+          continue;
+        }
+        if (!NoneReaches(bytes, boundary, at, delimiters.reach)) {
+          w.MoveTo(0, boundary, at);
+          if (w.Offset() != at) {
+            boundary = w.Offset();
+            members &= ~self;
+            continue;
+          }
+        }
+        if (bytes[at] < 0x80) {  // a delimiter of one byte
+          boundary = at + 1;
+          continue;
+        }
+        w.Resume(0, at);
+        const unsigned n = static_cast<unsigned>(w.Bytes());
+        boundary = at + n;
+        if (!delimiters.chars.Contains(w)) {
+          members &= ~self;
+          continue;
+        }
+        for (unsigned k = bit + 1; k < bit + n; ++k) {
+          if (k < 64) {
+            members |= std::uint64_t{1} << k;
+            unsure &= ~(std::uint64_t{1} << k);
+          } else {
+            carry |= std::uint64_t{1} << (k - 64);
+          }
+        }
+      }
+      if (sure != 0) boundary = std::max(boundary, block + 64 - __builtin_clzll(sure));
+    }
     std::uint64_t switches = members ^ ((members << 1) | before);
     before = members >> 63;
     if (length - block < 64) switches &= (std::uint64_t{1} << (length - block)) - 1;
     for (; switches != 0; switches &= switches - 1) {
-      const std::size_t at = block + static_cast<std::size_t>(__builtin_ctzll(switches));
-      out.Add(static_cast<int>(at), at);
-    }
-  }
-}
-
-// Multi-byte characters: a delimiter byte inside a character is none, so the walk is taken on
-// to each delimiter byte in turn, and a byte that does not start a character there is passed.
-// From a character boundary, bytes below 0x80 are characters of one byte each in every set, so
-// a stretch of them is passed without a walk, and only a character that may be a delimiter of
-// more than one byte is asked of the NLS runtime.
-void SplitChars(const char* text, std::size_t length, const DelimiterLookup& delimiters,
-                BoundsWriter& out) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-  DelimiterHits hits(delimiters.firstBytes, bytes, length);
-  QuorCharWalk w(text);
-  bool inDelimiters = true;
-  // pos is a character boundary and index the position of the character there.
-  for (std::size_t pos = 0, index = 0; pos < length;) {
-    const unsigned char b = bytes[pos];
-    if (delimiters.firstBytes.Has(b)) {
-      bool isDelimiter = true;
-      std::size_t bytesOfChar = 1;
-      if (b >= 0x80) {
-        w.Resume(index, pos);
-        isDelimiter = delimiters.chars.Contains(w);
-        bytesOfChar = w.Bytes();
-      }
-      if (isDelimiter) {
-        if (!inDelimiters) out.Add(static_cast<int>(index), pos);
-        inDelimiters = true;
-        pos += bytesOfChar;
-        ++index;
-        continue;
-      }
-    }
-    if (inDelimiters) out.Add(static_cast<int>(index), pos);
-    inDelimiters = false;
-    // A word character: on to the next delimiter byte after its first byte.
-    const std::size_t hit = hits.From(pos + 1);
-    if (hits.Ascii(pos, hit)) {
-      index += hit - pos;
-      pos = hit;
-    } else {
-      w.MoveTo(index, pos, hit);
-      index = w.Index();
-      pos = w.Offset();
+      Add(out, block + static_cast<std::size_t>(__builtin_ctzll(switches)));
     }
   }
 }
 
 }  // namespace
 
-int Split(const QuorString& text, const DelimiterLookup* delimiters, int* bounds, int capacity,
-          std::vector<std::uint32_t>* byteBounds) {
+void SplitBytes(const char* text, std::size_t length, const DelimiterLookup& delimiters,
+                Offsets& byteBounds) {
+  byteBounds.clear();
+  // Room for every entry the split can write (each at a byte of its own, and the two ends), so
+  // that a long split never moves the offsets written so far.
+  byteBounds.reserve(length + 2);
+  SplitInBlocks(text, length, delimiters, byteBounds);
+  Add(byteBounds, length);
+  Add(byteBounds, length);
+}
+
+// In a single-byte set an offset is a position. Otherwise one walk goes along the offsets, and
+// passes a stretch of bytes below 0x80 by their number.
+void CharPositions(const char* text, const std::uint32_t* byteBounds, std::size_t n,
+                   int* positions) {
+  if (QuorNlsState::Get().SingleByte()) {
+    for (std::size_t k = 0; k < n; ++k) positions[k] = static_cast<int>(byteBounds[k]);
+    return;
+  }
+  QuorCharWalk w(text);
+  std::size_t index = 0;
+  std::size_t offset = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t to = byteBounds[k];
+    std::size_t ascii = offset;
+    while (ascii < to && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+    if (ascii == to) {
+      index += to - offset;
+    } else {
+      w.MoveTo(index + (ascii - offset), ascii, to);
+      index = w.Index();
+    }
+    offset = to;
+    positions[k] = static_cast<int>(index);
+  }
+}
+
+int Split(const QuorString& text, const DelimiterLookup* delimiters, int* bounds, int capacity) {
   const int length = text.GetLength();
   QUORSPL_CHECK(capacity >= length + 2);
   if (bounds == nullptr) capacity = 0;
-  if (delimiters == nullptr || !QuorNlsState::Ready()) {
-    // The length check above has reported it; the text then counts as empty.
-    return BoundsWriter(bounds, capacity, byteBounds).Finish(0);
-  }
-
+  // Without delimiters the length check above has reported it; the text then counts as empty.
+  Offsets byteBounds{0, 0};
   const char* bytes = text.GetString();
-  const std::size_t byteLength = std::strlen(bytes);
-  BoundsWriter out(bounds, capacity, byteBounds);
-  // Room for every entry the split can write (two more than the characters at most), so
-  // that a long split never moves the offsets written so far.
-  if (byteBounds) {
-    byteBounds->reserve(static_cast<std::size_t>(std::max(0, std::min(capacity, length + 2))));
+  if (delimiters != nullptr && QuorNlsState::Ready()) {
+    SplitBytes(bytes, std::strlen(bytes), *delimiters, byteBounds);
   }
-  if (QuorNlsState::Get().SingleByte()) {
-    SplitBytes(reinterpret_cast<const unsigned char*>(bytes), byteLength, delimiters->firstBytes,
-               out);
-  } else {
-    SplitChars(bytes, byteLength, *delimiters, out);
-  }
-  return out.Finish(byteLength);
+  const std::size_t switches = byteBounds.size() - 2;
+  const std::size_t room = static_cast<std::size_t>(std::max(capacity, 0));
+  const std::size_t written = std::min(switches, room);
+  if (written > 0) CharPositions(bytes, byteBounds.data(), written, bounds);
+  for (std::size_t k = written; k < std::min(switches + 2, room); ++k) bounds[k] = -1;
+  return static_cast<int>(std::min(switches + 1, room));
 }
 
 }  // namespace quorspl

@@ -6,6 +6,7 @@
 
 #include <quor/quorstring.h>
 #include <quor/text/char_offsets.h>
+#include <quor/text/kept_length.h>
 #include <quor/text/nls_state.h>
 #include <quor/text/work_buffer.h>
 
@@ -73,6 +74,8 @@ unsigned short* QuorString::AllocSysString() const { return m_text.AllocSysStrin
 
 int QuorString::GetByteLength() const {
   QUORSTR_REQUIRE_NLS(0);
+  // A kept count equal to the stored length says the NUL ends the stored bytes.
+  if (QuorOneByteEach(m_text)) return m_text.GetLength();
   return static_cast<int>(ByteLength(m_text));  // a CString's bytes fit in int
 }
 

@@ -117,7 +117,8 @@ class QUOR_API QuorSplitString : public QuorString {
  private:
   void Refresh() const;
   void MakeSplit() const;
-  void ForgetSplit();
+  const int* Positions() const;
+  void ForgetSplit() const;
   void ReleaseSplit();
 
   void UseDelimiters(std::unique_ptr<quorspl::Delimiters> own);
@@ -128,13 +129,16 @@ class QUOR_API QuorSplitString : public QuorString {
   // keeps them, or m_ownDelims.
   const quorspl::Delimiters* m_delims;
   std::unique_ptr<quorspl::Delimiters> m_ownDelims;
+  // The split's entries (m_count of them up to and including the first -1) as byte offsets,
+  // the text's byte length standing for -1 (CString counts its bytes in int), so that a word
+  // is cut out without counting characters.
+  mutable std::vector<std::uint32_t> m_byteBounds;
+  mutable int m_count = 0;
+  // The same entries as character positions (m_capacity allocated), made on first need.
   mutable int* m_bounds = nullptr;
   mutable int m_capacity = 0;
-  mutable int m_count = 0;
-  // Byte offset of every entry of m_bounds (the text's byte length for -1; CString counts its
-  // bytes in int), so that a word is cut out without counting characters from the start of the
-  // text.
-  mutable std::vector<std::uint32_t> m_byteBounds;
+  // Set once m_bounds holds the positions of the split; published as m_splitBuffer is.
+  mutable std::atomic<bool> m_havePositions{false};
   // The buffer of m_lastSplit, which keeps it alive, once the fields above hold its split;
   // null while they hold none. Published after the split is complete, so a reader that finds
   // its text's buffer here reads the split without the lock.

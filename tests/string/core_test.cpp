@@ -30,6 +30,7 @@ TEST(QuorStringCore, EmbeddedNulEndsTheLengthsButNotTheStoredText) {
   EXPECT_EQ(s.IsEmpty(), 0);
   EXPECT_EQ(s.GetByteLength(), 2);
   EXPECT_EQ(s.GetLength(), 2);
+  EXPECT_EQ(s.GetByteLength(), 2);  // with the count kept
   EXPECT_EQ(static_cast<CString&>(s).GetLength(), 5);
   // Positions end at the NUL, the length being known or not.
   EXPECT_EQ(Text(s.GetAt(1)), "b");

@@ -114,15 +114,28 @@ TEST(Threads, CopiesSharingATextAreMeasuredAtOnce) {
   }
 }
 
-// A const QuorSplitString makes its split on the first read that needs it. Shared by many
-// threads that all read at once, before any of them has split it, it is split once and
-// every thread reads the same words.
+// The positions of the first and the last word, as GetNextWord finds them.
+std::string EndWords(const QuorSplitString& s) {
+  std::string found;
+  for (int direction : {0, -1}) {
+    int start = 0;
+    int end = s.GetLength();
+    const int w = s.GetNextWord(&start, &end, direction);
+    found += std::to_string(w) + ":" + std::to_string(start) + "-" + std::to_string(end) + " ";
+  }
+  return found;
+}
+
+// A const QuorSplitString makes its split on the first read that needs it, and the positions
+// of its words on the first read of a position. Shared by many threads that all read at once,
+// before any of them has split it, it is split once and every thread reads the same words.
 TEST(Threads, SharedConstSplitIsMadeOnceUnderRacingReaders) {
   QUOR_ENCODE_OR_SKIP(text, "日本語 ab,cd-ef ｘｙ/z ");
   const QuorSplitString reference{QuorString(text.c_str())};
   std::vector<std::string> expected;
   for (int w = 0; w < reference.NumWords(); ++w)
     expected.push_back(reference.GetWord(w).GetString());
+  expected.push_back(EndWords(reference));
   constexpr int kThreads = 16;
   for (int round = 0; round < 20; ++round) {
     const QuorSplitString shared{QuorString(text.c_str())};
@@ -133,10 +146,13 @@ TEST(Threads, SharedConstSplitIsMadeOnceUnderRacingReaders) {
       threads.emplace_back([&, t] {
         waiting.fetch_sub(1);
         while (waiting.load() > 0) std::this_thread::yield();
-        // Half the threads start with a word, half with the count: both fill the split.
+        // Half the threads start with a word, half with the count: both fill the split. A
+        // quarter ask for positions first, the others after the words.
+        const std::string ends = t % 4 == 1 ? EndWords(shared) : std::string();
         int w = 0;
         if (t % 2 == 0) got[t].push_back(shared.GetWord(w++).GetString());
         for (; w < shared.NumWords(); ++w) got[t].push_back(shared.GetWord(w).GetString());
+        got[t].push_back(t % 4 == 1 ? ends : EndWords(shared));
       });
     }
     for (std::thread& th : threads) th.join();

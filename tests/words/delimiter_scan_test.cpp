@@ -66,8 +66,10 @@ TEST(DelimiterScan, EveryLengthAgreesWithACharacterWalk) {
   const std::vector<std::string> pieces = Pieces();
   // The defaults are compared in vectors, more than eight distinct bytes through the table; in
   // the third set the second piece of the set's own (a character of two bytes or more, in a
-  // single-byte set a high byte) is a delimiter.
-  const std::string delimiterSets[] = {" ,-/:\\", "\\0;.!?#=+", " " + pieces[8]};
+  // single-byte set a high byte) is a delimiter. The fourth holds only bytes that no character
+  // of any set holds after its first byte, so that the bytes alone decide the split; in the
+  // defaults the backslash, and in the second set the digit, may stand inside a character.
+  const std::string delimiterSets[] = {" ,-/:\\", "\\0;.!?#=+", " " + pieces[8], " ,:"};
   std::uint64_t state = 42;
   for (const std::string& delim : delimiterSets) {
     const QuorString delimString(delim.c_str());

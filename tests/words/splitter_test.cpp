@@ -233,7 +233,13 @@ TEST(Splitter, LongTextsSplitAndIterateEveryWord) {
   for (int i = 0; i < n; ++i) text += word + (i % 3 ? " " : ", ");
   QuorSplitString s(QuorString(text.c_str()));
   ASSERT_EQ(s.NumWords(), n);
-  for (int i = 0; i < n; ++i) ASSERT_EQ(word, s.GetWord(i).GetString()) << i;
+  const int chars = QuorString(word.c_str()).GetLength();
+  for (int i = 0; i < n; ++i) {
+    const QuorString got = s.GetWord(i);
+    ASSERT_EQ(word, got.GetString()) << i;
+    ASSERT_EQ(got.GetByteLength(), static_cast<int>(word.size())) << i;
+    ASSERT_EQ(got.GetLength(), chars) << i;
+  }
 }
 
 }  // namespace

@@ -4,12 +4,13 @@
 // and trail ranges, those of GBK.
 #include "charset_internal.h"
 #include "charset_walk.h"
+#include "kernels/generic/four_byte_forms.h"
 
 namespace quornls {
 namespace {
 
 constexpr bool IsLead(unsigned char b) { return b >= 0x81 && b != 0xFF; }
-constexpr bool IsDigit(unsigned char b) { return b >= 0x30 && b <= 0x39; }
+constexpr bool IsDigit(unsigned char b) { return b >= kFormDigits.first && b <= kFormDigits.last; }
 // The second byte of the two-byte form.
 constexpr bool IsTrail(unsigned char b) {
   return (b >= 0x40 && b <= 0x7E) || IsLead(b) || b == 0x80;
@@ -56,6 +57,6 @@ std::size_t Span(const Charset& cs, const unsigned char* p, std::size_t chars) {
 
 }  // namespace
 
-const CharsetKind kGb18030Kind = {Length, Walk, Span, Before, LeadLength, 4};
+const CharsetKind kGb18030Kind = {Length, Walk, Span, Before, LeadLength, 4, nullptr, kFormDigits};
 
 }  // namespace quornls

@@ -21,6 +21,12 @@ struct Counted {
   std::size_t chars = 0;
 };
 
+// Inclusive byte range.
+struct ByteRange {
+  unsigned char first;
+  unsigned char last;
+};
+
 // The operations of one kind of set. None of them reads a byte at or past p + avail, nor a
 // byte after a NUL: trail bytes are never 0 in any set, so a NUL ends a sequence as a bad
 // trail byte does, before anything after it is looked at.
@@ -48,6 +54,9 @@ struct CharsetKind {
   // The code point of a well-formed character of len bytes, for the Unicode sets; null for
   // the sets whose characters are decoded by their converter.
   std::int32_t (*decode)(const unsigned char* p, std::size_t len) = nullptr;
+  // Bytes below 0x80 that a character may hold after its first byte besides the set's trail
+  // bytes (GB18030's form digits); none (first above last) in the other kinds.
+  ByteRange asciiAfterFirst = {1, 0};
 };
 
 extern const CharsetKind kSingleByteKind;
@@ -57,12 +66,6 @@ extern const CharsetKind kDoubleByteKind;  // lead byte + trail byte, from the s
 extern const CharsetKind kEucJpKind;       // EUC-JP: 2 bytes, SS2 + 1, SS3 + 2
 extern const CharsetKind kGb18030Kind;     // GB18030: 2 bytes, or 4 with digit bytes 2 and 4
 extern const CharsetKind kEucTwKind;       // EUC-TW: 2 bytes, or SS2 + plane + 2
-
-// Inclusive byte range.
-struct ByteRange {
-  unsigned char first;
-  unsigned char last;
-};
 
 // Double-byte sets have at most this many lead ranges and trail ranges.
 inline constexpr std::size_t kMaxByteRanges = 4;

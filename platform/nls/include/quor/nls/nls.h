@@ -97,6 +97,11 @@ void NlsCursorSeek(NlsCursor* c, std::size_t n, lxglo* g);
 // NUL or the limit; returns the characters passed. The bytes before offset are read, so it
 // must not lie past the text's NUL.
 std::size_t NlsCursorAdvance(NlsCursor* c, std::size_t offset, lxglo* g);
+// Whether byte b may stand after the first byte of a character of H's set: never in a
+// single-byte set; in the others every byte from 0x80 up may, and below it the bytes that the
+// set's trail bytes or longer forms take in. A byte that may not starts a character wherever it
+// stands, so a search for it needs no walk to know that it found a character.
+bool NlsMayFollowFirstByte(const lxhnd* h, unsigned char b);
 // Copies the character under src to dst; both move past it.
 void NlsCursorCopyChar(NlsCursor* dst, NlsCursor* src, lxglo* g);
 void NlsCursorPutByte(NlsCursor* dst, unsigned char byte, lxglo* g);
