@@ -101,10 +101,11 @@ std::size_t QuorCharOffsetBack(const CString& text, QuorPlace from, std::size_t 
 // QuorCharOffset, given the place the text keeps (its GetPlace()), read by the caller.
 inline std::size_t QuorCharOffset(const CString& text, std::uint64_t place, std::size_t pos) {
   // A loop over the positions finds the one it asks for kept by the step before, or (going
-  // backwards) a few steps back from it.
+  // backwards) a few steps back from it. A position nearer the start than the place, as in a
+  // short value read again from its beginning, is walked to from the start.
   const std::size_t kept = static_cast<std::size_t>(place >> kPlaceShift);
   if (place != 0 && kept == pos) return place & kPlaceOffsetMask;
-  if (kept > pos && kept - pos <= kStepsBack) {
+  if (kept > pos && kept - pos <= kStepsBack && kept - pos < pos) {
     return QuorCharOffsetBack(text, {kept, static_cast<std::size_t>(place & kPlaceOffsetMask)},
                               pos);
   }
