@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: Apache-2.0
 """Turns the benchmark runs of bench/run.sh into a table of ratios.
 
-Usage: report.py RESULTS_DIR [BEFORE_DIR]
+Usage: report.py RESULTS_DIR [BEFORE]
 
 Every benchmark is named "<family>/<impl>/<bytes>"; impl "quor" is the library, any other
 impl a baseline measured in the same run (the median of its repetitions, when repeated). For each family and character set the table gives
 the library's time per text divided by each baseline's (below 1: the library is faster) at
-1 MiB, and the library's growth from 64 KiB to 1 MiB (16 for linear work). With BEFORE_DIR
-(the same runs made earlier, for instance before a change) the ratios of that run stand beside.
+1 MiB, and the library's growth from 64 KiB to 1 MiB (16 for linear work). With BEFORE, a
+folder of the same runs made earlier (for instance before a change), the ratios of that run
+stand beside; BEFORE may also be an earlier RESULTS.md, whose "before" columns are carried
+over, so that a run on another day keeps the same reference.
 """
 import datetime
 import json
@@ -79,13 +81,28 @@ def growth(impls, impl="quor"):
     return None
 
 
+def carried(report):
+    """{(family, set, baseline): "| ratio | growth |"} from the before columns of a report."""
+    out = {}
+    with open(report) as f:
+        for line in f:
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if len(cells) == 8 and cells[0] not in ("family", "---"):
+                out[tuple(cells[:3])] = f" {cells[6]} | {cells[7]} |"
+    return out
+
+
 def fmt(x, digits=2):
     return "–" if x is None else f"{x:.{digits}f}"
 
 
 def main(folder, before_folder=None):
     runs = load(folder)
-    before = {cs: times(run) for cs, run in load(before_folder).items()} if before_folder else {}
+    before, kept = {}, {}
+    if before_folder and os.path.isfile(before_folder):
+        kept = carried(before_folder)
+    elif before_folder:
+        before = {cs: times(run) for cs, run in load(before_folder).items()}
     print("# Benchmark results\n")
     print(f"Machine: {cpu_model()}, {os.cpu_count()} cores, {platform.system()} "
           f"{platform.release()}. Date: {datetime.date.today().isoformat()}.\n")
@@ -94,14 +111,14 @@ def main(folder, before_folder=None):
           "(below 1: faster than the baseline; large_result: 64 MiB). Growth: the library's time on 1 MiB divided by "
           "its time on 64 KiB (16 is linear; the baseline's own growth beside it shows what the "
           "caches add once the text no longer fits in them).", end="")
-    if before:
+    if before or kept:
         print(" The \"before\" columns are the same benchmarks on the library before the "
               "speed work.", end="")
     print("\n")
     head = ("| family | set | baseline | ratio at 1 MiB | growth 64 KiB → 1 MiB | "
             "baseline growth |")
     rule = "|---|---|---|---|---|---|"
-    if before:
+    if before or kept:
         head += " ratio before | growth before |"
         rule += "---|---|"
     print(head)
@@ -113,7 +130,9 @@ def main(folder, before_folder=None):
             for base in baselines:
                 line = (f"| {family} | {cs} | {base} | {fmt(ratio(impls, base))} | "
                         f"{fmt(growth(impls), 1)} | {fmt(growth(impls, base), 1)} |")
-                if before:
+                if kept:
+                    line += kept.get((family, cs, base), " – | – |")
+                elif before:
                     # A before run too slow at 1 MiB (a quadratic loop) is shown at 64 KiB.
                     sizes = sorted(old.get("quor", {}))
                     at = " (64 KiB)" if sizes and sizes[-1] == KIB64 else ""

@@ -4,7 +4,8 @@
 # ZHS32GB18030, and
 # writes the ratios to bench/RESULTS.md. Extra arguments go to the benchmark binary
 # (e.g. --benchmark_filter=find). QUOR_BENCH_BUILD names the build directory (build-bench);
-# QUOR_BENCH_BEFORE names a folder of earlier results to show beside the new ones.
+# QUOR_BENCH_BEFORE names a folder of earlier results to show beside the new ones, or an
+# earlier RESULTS.md whose "before" columns are carried over.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${QUOR_BENCH_BUILD:-build-bench}
@@ -20,5 +21,7 @@ for lang in AMERICAN_AMERICA.WE8MSWIN1252 AMERICAN_AMERICA.AL32UTF8 JAPANESE_JAP
     --benchmark_min_time=0.1 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
     "$@" > "$out/$cs.json"
 done
-python3 bench/report.py "$out" ${QUOR_BENCH_BEFORE:+"$QUOR_BENCH_BEFORE"} > bench/RESULTS.md
+# Written beside the results first: QUOR_BENCH_BEFORE may be bench/RESULTS.md itself.
+python3 bench/report.py "$out" ${QUOR_BENCH_BEFORE:+"$QUOR_BENCH_BEFORE"} > "$out/RESULTS.md"
+cp "$out/RESULTS.md" bench/RESULTS.md
 cat bench/RESULTS.md
