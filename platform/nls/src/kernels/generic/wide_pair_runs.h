@@ -58,6 +58,11 @@ QUOR_TARGET inline Lanes TakeForms(const BlockMasks* masks, Lanes continues, std
   // A form: a lead byte before a digit, and the same two bytes on.
   const Lanes leadDigits = BlockLanes<true>(masks);
   const Lanes found = leadDigits & (leadDigits >> 2 | BlockLanes<true>(masks + 1) << 62);
+  // Most text has no form at all, and blocks without one leave no carry.
+  if (NonZero(found) == 0) {
+    carry = 0;
+    return Lanes{};
+  }
   const Lanes candidates = found & ~continues;
   Lanes taken{};
   std::uint64_t out = 0;
