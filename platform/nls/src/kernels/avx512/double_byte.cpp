@@ -99,8 +99,8 @@ QUOR_TARGET inline std::size_t Classify(const PairBlocks& blocks, const unsigned
 
 template <bool kDigits>
 QUOR_TARGET inline std::size_t ClassifyLast(const PairBlocks& blocks, const unsigned char* q,
-                                            std::size_t bytes, std::size_t count,
-                                            BlockMasks* masks) {
+                                            std::size_t /*before*/, std::size_t bytes,
+                                            std::size_t count, BlockMasks* masks) {
   return blocks.ClassifyLast<kDigits>(q, bytes, count, masks);
 }
 

@@ -18,8 +18,10 @@ QUOR_TARGET inline BlockMasks Joined(const ByteClasses& here, const ByteClasses&
 // function of its own, whose loop reloaded the set's ranges and tested their number on
 // every block.
 template <bool kDigits>
-[[gnu::always_inline]] QUOR_TARGET inline std::size_t Classify(const PairBlocks& blocks, const unsigned char* q,
-                                        std::size_t count, BlockMasks* masks) {
+[[gnu::always_inline]] QUOR_TARGET inline std::size_t Classify(const PairBlocks& blocks,
+                                                               const unsigned char* q,
+                                                               std::size_t count,
+                                                               BlockMasks* masks) {
   std::size_t whole = 0;
   ByteClasses here = blocks.template Classes<kDigits>(q);
   for (bool nul = blocks.Nul(q); whole < count && !nul; ++whole) {
@@ -34,13 +36,32 @@ template <bool kDigits>
 }
 
 // The same for the last `bytes` bytes at q (fewer than 128), `count` blocks of them, as if
-// blanks followed them: through a copy, so that nothing past them is read.
+// blanks followed them, reading nothing past them. Where the text holds 64 bytes up to their
+// end (`before` of its bytes lie before q), the last block is read as the text's last 64
+// bytes, its classes shifted down to the block's place: those it shares with the block before
+// were read already and hold no NUL. A shorter text goes through a copy.
 template <bool kDigits>
 QUOR_TARGET inline std::size_t ClassifyLast(const PairBlocks& blocks, const unsigned char* q,
-                                            std::size_t bytes, std::size_t count,
-                                            BlockMasks* masks) {
-  unsigned char copy[192];
-  std::memset(copy, ' ', sizeof copy);
-  std::memcpy(copy, q, bytes);
-  return Classify<kDigits>(blocks, copy, count, masks);
+                                            std::size_t before, std::size_t bytes,
+                                            std::size_t count, BlockMasks* masks) {
+  if (before + bytes < 64) {
+    unsigned char copy[192];
+    std::memset(copy, ' ', sizeof copy);
+    std::memcpy(copy, q, bytes);
+    return Classify<kDigits>(blocks, copy, count, masks);
+  }
+  const unsigned char* tail = q + bytes - 64;
+  const unsigned drop = static_cast<unsigned>((64 - bytes % 64) % 64);
+  ByteClasses last = blocks.template Classes<kDigits>(tail);
+  last = {last.leads >> drop, last.trails >> drop, last.digits >> drop};
+  const bool two = bytes > 64;
+  const ByteClasses classes[3] = {two ? blocks.template Classes<kDigits>(q) : last,
+                                  two ? last : ByteClasses{0, 0, 0}, ByteClasses{0, 0, 0}};
+  const bool nul[2] = {two ? blocks.Nul(q) : blocks.Nul(tail), blocks.Nul(tail)};
+  std::size_t whole = 0;
+  for (; whole < count && !nul[whole]; ++whole) {
+    masks[whole] = Joined<kDigits>(classes[whole], classes[whole + 1]);
+  }
+  masks[whole] = Joined<kDigits>(classes[whole], ByteClasses{0, 0, 0});
+  return whole;
 }

@@ -5,9 +5,9 @@
 // attribute that builds a function for the instruction set), class PairBlocks, made from a
 // Charset, whose member bool Plain(q) says that the 64 bytes at q are all 01-7F, and
 //   std::size_t Classify<kDigits>(const PairBlocks&, q, count, BlockMasks* masks) and
-//   ClassifyLast<kDigits>(const PairBlocks&, q, bytes, count, masks): the masks of the blocks
-//     from q on, as generic/classify_each.h makes them (the lead bytes before a digit only
-//     with kDigits, for the sets with four-byte forms), and
+//   ClassifyLast<kDigits>(const PairBlocks&, q, before, bytes, count, masks): the masks of
+//     the blocks from q on, as generic/classify_each.h makes them (the lead bytes before a digit
+//     only with kDigits, for the sets with four-byte forms), and
 //   std::size_t TakeWide<kFourByte>(const PairBlocks&, PairRuns&, FourByteForms&, masks, whole,
 //     offset): takes the first of the `whole` classified blocks by wider means than one block
 //     at a time, as TakeBlock would, and returns how many it took (none, where the set has no
@@ -86,7 +86,7 @@ QUOR_TARGET Counted CountPairs(const Charset& cs, const unsigned char* p, std::s
     // Fewer than 128 bytes are left: the last of them but kAfter, whose characters are known
     // in full.
     const std::size_t whole =
-        ClassifyLast<kFourByte>(blocks, p + off, n - off, (n - off - kAfter + 63) / 64, masks);
+        ClassifyLast<kFourByte>(blocks, p + off, off, n - off, (n - off - kAfter + 63) / 64, masks);
     for (std::size_t k = 0; k < whole; ++k) {
       const unsigned m = static_cast<unsigned>(std::min<std::size_t>(64, n - off - kAfter));
       TakeBlock<kFourByte>(runs, forms, masks[k], masks[k + 1], off, m);
