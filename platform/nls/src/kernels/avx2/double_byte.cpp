@@ -13,10 +13,13 @@ namespace {
 
 // A set's byte ranges as vectors. A byte b is in [first, first + span] when b - first, an
 // unsigned byte, is at most span; moved by 0x80 that is a signed compare, one operation.
+// kCount is their number, 0 for as many as the set has: known when the code is built, it
+// leaves no test of it in the loop over the blocks.
+template <std::size_t kCount>
 class Ranges {
  public:
-  QUOR_TARGET Ranges(const ByteRange* r, std::size_t count) : count_(count) {
-    for (std::size_t i = 0; i < count_; ++i) {
+  QUOR_TARGET Ranges(const ByteRange* r, std::size_t count) : count_(kCount != 0 ? kCount : count) {
+    for (std::size_t i = 0; i < Count(); ++i) {
       shift_[i] = _mm256_set1_epi8(static_cast<char>(0x80 - r[i].first));
       above_[i] = _mm256_set1_epi8(static_cast<char>(-128 + (r[i].last - r[i].first) + 1));
     }
@@ -28,9 +31,11 @@ class Ranges {
   }
 
  private:
+  std::size_t Count() const { return kCount != 0 ? kCount : count_; }
+
   QUOR_TARGET std::uint32_t In32(__m256i v) const {
     __m256i in = _mm256_setzero_si256();
-    for (std::size_t i = 0; i < count_; ++i) {
+    for (std::size_t i = 0; i < Count(); ++i) {
       const __m256i moved = _mm256_add_epi8(v, shift_[i]);
       in = _mm256_or_si256(in, _mm256_cmpgt_epi8(above_[i], moved));
     }
@@ -42,6 +47,8 @@ class Ranges {
   std::size_t count_;
 };
 
+// kLeads and kTrails: the set's numbers of lead and trail ranges, as Ranges takes them.
+template <std::size_t kLeads, std::size_t kTrails>
 class PairBlocks {
  public:
   QUOR_TARGET explicit PairBlocks(const Charset& cs)
@@ -68,7 +75,9 @@ class PairBlocks {
   }
 
  private:
-  Ranges leads_, trails_, digits_;
+  Ranges<kLeads> leads_;
+  Ranges<kTrails> trails_;
+  Ranges<1> digits_;
 };
 
 // The bindings of generic/wide_pair_runs.h: four blocks a vector.
@@ -117,13 +126,23 @@ QUOR_TARGET inline Lanes Popcounts(Lanes v) {
 
 }  // namespace
 
+// The sets' numbers of ranges, as charset_table.cpp has them, are built in: GBK, Big5 and
+// GB18030 one lead range and two trail ranges, Shift-JIS two and two, EUC-KR one and one.
+// Any other set's are counted as the blocks are classified.
 QUOR_TARGET Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p,
                                           std::size_t n) {
-  return CountPairs<false>(cs, p, n);
+  const std::size_t leads = cs.def->leadCount, trails = cs.def->trailCount;
+  if (leads == 1 && trails == 2) return CountPairs<false, PairBlocks<1, 2>>(cs, p, n);
+  if (leads == 2 && trails == 2) return CountPairs<false, PairBlocks<2, 2>>(cs, p, n);
+  if (leads == 1 && trails == 1) return CountPairs<false, PairBlocks<1, 1>>(cs, p, n);
+  return CountPairs<false, PairBlocks<0, 0>>(cs, p, n);
 }
 
 QUOR_TARGET Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n) {
-  return CountPairs<true>(cs, p, n);
+  if (cs.def->leadCount == 1 && cs.def->trailCount == 2) {
+    return CountPairs<true, PairBlocks<1, 2>>(cs, p, n);
+  }
+  return CountPairs<true, PairBlocks<0, 0>>(cs, p, n);
 }
 
 }  // namespace quornls::avx2

@@ -140,11 +140,11 @@ QUOR_TARGET inline Lanes Popcounts(Lanes v) {
 
 QUOR_TARGET Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p,
                                           std::size_t n) {
-  return CountPairs<false>(cs, p, n);
+  return CountPairs<false, PairBlocks>(cs, p, n);
 }
 
 QUOR_TARGET Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n) {
-  return CountPairs<true>(cs, p, n);
+  return CountPairs<true, PairBlocks>(cs, p, n);
 }
 
 }  // namespace quornls::avx512

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The masks of a batch of blocks for the pair count (pair_count.h), one block at a time
-// through the PairBlocks members Nul(q) and Classes<kDigits>(q), which give the ByteClasses of
-// the 64 bytes at q. It is included inside an implementation's own namespace, after its class
-// PairBlocks; the includer has included <cstring>.
+// through the members Nul(q) and Classes<kDigits>(q) of the implementation's blocks class
+// (PairBlocks, as pair_count.h has it), which give the ByteClasses of the 64 bytes at q. It is
+// included inside an implementation's own namespace; the includer has included <cstring>.
 
 // The masks of a block from its classes and those of the block after it.
 template <bool kDigits>
@@ -17,8 +17,8 @@ QUOR_TARGET inline BlockMasks Joined(const ByteClasses& here, const ByteClasses&
 // masks[returned] being filled. Always inlined: called from two places, it was left a
 // function of its own, whose loop reloaded the set's ranges and tested their number on
 // every block.
-template <bool kDigits>
-[[gnu::always_inline]] QUOR_TARGET inline std::size_t Classify(const PairBlocks& blocks,
+template <bool kDigits, class Blocks>
+[[gnu::always_inline]] QUOR_TARGET inline std::size_t Classify(const Blocks& blocks,
                                                                const unsigned char* q,
                                                                std::size_t count,
                                                                BlockMasks* masks) {
@@ -40,8 +40,8 @@ template <bool kDigits>
 // end (`before` of its bytes lie before q), the last block is read as the text's last 64
 // bytes, its classes shifted down to the block's place: those it shares with the block before
 // were read already and hold no NUL. A shorter text goes through a copy.
-template <bool kDigits>
-QUOR_TARGET inline std::size_t ClassifyLast(const PairBlocks& blocks, const unsigned char* q,
+template <bool kDigits, class Blocks>
+QUOR_TARGET inline std::size_t ClassifyLast(const Blocks& blocks, const unsigned char* q,
                                             std::size_t before, std::size_t bytes,
                                             std::size_t count, BlockMasks* masks) {
   if (before + bytes < 64) {

@@ -2,8 +2,9 @@
 // The double-byte count over blocks of 64 bytes (pair_runs.h), with GB18030's four-byte forms
 // (four_byte_forms.h) when asked, written once for every instruction set. It is included
 // inside an implementation's own namespace, which defines beforehand QUOR_TARGET (the
-// attribute that builds a function for the instruction set), class PairBlocks, made from a
-// Charset, whose member bool Plain(q) says that the 64 bytes at q are all 01-7F, and
+// attribute that builds a function for the instruction set), a class PairBlocks (or several,
+// CountPairs being told which), made from a Charset, whose member bool Plain(q) says that
+// the 64 bytes at q are all 01-7F, and
 //   std::size_t Classify<kDigits>(const PairBlocks&, q, count, BlockMasks* masks) and
 //   ClassifyLast<kDigits>(const PairBlocks&, q, before, bytes, count, masks): the masks of
 //     the blocks from q on, as generic/classify_each.h makes them (the lead bytes before a digit
@@ -48,8 +49,8 @@ constexpr std::size_t kBatch = 128;
 // `off` on; returns false when it stopped before a block holding a NUL. Blocks are classified
 // a batch at a time and then counted from their masks, so that the vector work and the bit
 // work each run in a loop of their own, with the registers to themselves.
-template <bool kFourByte>
-QUOR_TARGET inline bool TakeBlocks(const PairBlocks& blocks, PairRuns& runs, FourByteForms& forms,
+template <bool kFourByte, class Blocks>
+QUOR_TARGET inline bool TakeBlocks(const Blocks& blocks, PairRuns& runs, FourByteForms& forms,
                                    const unsigned char* p, std::size_t n, std::size_t& off,
                                    BlockMasks* masks) {
   while (n - off >= 128) {
@@ -73,11 +74,12 @@ QUOR_TARGET inline bool TakeBlocks(const PairBlocks& blocks, PairRuns& runs, Fou
   return true;
 }
 
-template <bool kFourByte>
+// Blocks: the implementation's PairBlocks, or one of several that it chooses among by set.
+template <bool kFourByte, class Blocks>
 QUOR_TARGET Counted CountPairs(const Charset& cs, const unsigned char* p, std::size_t n) {
   // The bytes at the end whose characters might go on past the n bytes.
   constexpr std::size_t kAfter = kFourByte ? 3 : 1;
-  const PairBlocks blocks(cs);
+  const Blocks blocks(cs);
   PairRuns runs;
   FourByteForms forms;
   BlockMasks masks[kBatch + 1];

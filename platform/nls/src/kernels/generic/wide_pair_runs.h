@@ -90,8 +90,8 @@ QUOR_TARGET inline Lanes TakeForms(const BlockMasks* masks, Lanes continues, std
 // The pair count's TakeWide (pair_count.h): takes the first of the `whole` blocks whose masks
 // are at `masks`, kLanes at a time, the first being byte `offset` of the text, and returns
 // how many it took. masks[whole] is read too, as the block after the last.
-template <bool kFourByte>
-QUOR_TARGET std::size_t TakeWide(const PairBlocks&, PairRuns& runs, FourByteForms& forms,
+template <bool kFourByte, class Blocks>
+QUOR_TARGET std::size_t TakeWide(const Blocks&, PairRuns& runs, FourByteForms& forms,
                                  const BlockMasks* masks, std::size_t whole, std::size_t offset) {
   constexpr std::uint64_t kEven = 0x5555555555555555ull;
   std::uint64_t carry = runs.Carry(), formCarry = forms.Carry();

@@ -56,11 +56,11 @@ QUOR_TARGET inline std::size_t TakeWide(const PairBlocks&, PairRuns&, FourByteFo
 }  // namespace
 
 Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p, std::size_t n) {
-  return CountPairs<false>(cs, p, n);
+  return CountPairs<false, PairBlocks>(cs, p, n);
 }
 
 Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n) {
-  return CountPairs<true>(cs, p, n);
+  return CountPairs<true, PairBlocks>(cs, p, n);
 }
 
 }  // namespace quornls::scalar
