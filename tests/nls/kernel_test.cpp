@@ -71,7 +71,8 @@ std::vector<std::string> Texts(lxhnd* h) {
 }
 
 TEST(Kernels, EveryLengthAndAlignmentAgreesWithStepping) {
-  for (const char* cs : {"AL32UTF8", "JA16SJIS", "ZHS16GBK", "ZHS32GB18030", "ZHT16BIG5"}) {
+  for (const char* cs : {"AL32UTF8", "JA16SJIS", "ZHS16GBK", "ZHS32GB18030", "ZHT16BIG5",
+                         "KO16MSWIN949", "KO16KSC5601"}) {
     SCOPED_TRACE(cs);
     lxhnd* h = nlstest::Lang(cs);
     lxglo* g = nlstest::Global(h);
