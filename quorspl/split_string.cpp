@@ -184,11 +184,12 @@ QuorString QuorSplitString::GetSubString(int nPos) const {
   const auto cut = [&] {
     const int bytes = static_cast<int>(end - begin);
     QuorString piece(Text().GetString() + begin, bytes);
-    // In a single-byte set the piece's count is its byte count (it holds no NUL): kept with
-    // it, it answers the piece's lengths without a count or a strlen.
-    if (QuorNlsState::Get().SingleByte()) {
-      QuorKeepLength((piece.*&QuorSplitString::Text)(), static_cast<std::size_t>(bytes));
-    }
+    // The piece holds no NUL, as the split ends at the text's first: kept with it, that
+    // answers its byte length without a strlen, and in a single-byte set its count is its
+    // byte count too.
+    const CString& held = (piece.*&QuorSplitString::Text)();
+    QuorKeepNulAtEnd(held);
+    if (QuorNlsState::Get().SingleByte()) QuorKeepLength(held, static_cast<std::size_t>(bytes));
     return piece;
   };
   return cut();

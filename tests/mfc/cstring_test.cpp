@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -424,8 +425,10 @@ TEST(CString, MemoIsSharedByCopiesAndForgottenByEveryWrite) {
   EXPECT_EQ(moved.GetMemo(), 42u);
   EXPECT_EQ(moved.GetPlace(), 7u);
   EXPECT_EQ(moved.GetMarks(), marks);
-  moved.SetMemo(7);  // the first value stays: a memo is only ever of the text
+  moved.SetMemo(42);  // a fact kept again stays as it was
   EXPECT_EQ(moved.GetMemo(), 42u);
+  moved.SetMemo(std::uint64_t{1} << 62);  // a fact in bits of its own joins those kept
+  EXPECT_EQ(moved.GetMemo(), (std::uint64_t{1} << 62) | 42u);
   EXPECT_EQ(moved.KeepMarks(std::malloc(16)), marks);  // and so do the first marks
   moved.SetPlace(9);                                   // a place is replaced by the next one
   EXPECT_EQ(moved.GetPlace(), 9u);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
-// What a text's buffer keeps of its positions (the count, the last position reached, the
-// offsets marked along a long text) always answers as a fresh walk would: whatever order the
-// positions are asked in, searches among them, after every kind of write, and on copies
-// sharing the buffer.
+// What a text's buffer keeps of its positions (the count, where its NUL stands, the last
+// position reached, the offsets marked along a long text) always answers as a fresh walk
+// would: whatever order the positions are asked in, searches among them, after every kind of
+// write, and on copies sharing the buffer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +39,10 @@ std::string Joined(const std::vector<std::string>& chars, std::size_t first, std
 void ExpectPositions(const QuorString& s, const std::vector<std::string>& chars) {
   const int n = static_cast<int>(chars.size());
   ASSERT_EQ(s.GetLength(), n);
+  // Asked twice: the first answer keeps where the text's NUL stands, the second reads it.
+  for (int twice = 0; twice < 2; ++twice) {
+    ASSERT_EQ(s.GetByteLength(), static_cast<int>(Joined(chars, 0, chars.size()).size()));
+  }
   std::vector<int> order;
   // Backwards first, from closer than the marks are apart: a wrong place kept by the last
   // write is used before anything replaces it.

@@ -86,21 +86,24 @@ TEST(Threads, EightThreadsGiveTheResultsOfOne) {
   for (int t = 0; t < 8; ++t) EXPECT_EQ(got[t], expected[t]) << "thread " << t;
 }
 
-// Copies of one text share its buffer, and with it the count kept there: threads that
-// measure it at once, while others take copies of their own and change them, all see the
-// lengths of their own texts.
+// Copies of one text share its buffer, and with it the count and the place of its NUL kept
+// there: threads that measure it at once (half of them asking for its bytes first, so that
+// both facts are kept at once), while others take copies of their own and change them, all
+// see the lengths of their own texts.
 TEST(Threads, CopiesSharingATextAreMeasuredAtOnce) {
   QUOR_ENCODE_OR_SKIP(text, "日本語 abc ");
   std::string longText;
   for (int i = 0; i < 2000; ++i) longText += text;
   const CString shared(longText.c_str());  // QuorStrings made of it share its buffer
   const int expected = QuorString(longText.c_str()).GetLength();
-  std::vector<int> before(8), changed(8), after(8);
+  std::vector<int> before(8), bytes(8), changed(8), after(8);
   std::vector<std::thread> threads;
   for (int t = 0; t < 8; ++t) {
     threads.emplace_back([&, t] {
       QuorString mine(shared);
+      if (t % 2 != 0) bytes[t] = mine.GetByteLength();
       before[t] = mine.GetLength();
+      if (t % 2 == 0) bytes[t] = mine.GetByteLength();
       mine += "xyz";
       changed[t] = mine.GetLength();
       after[t] = QuorString(shared).GetLength();
@@ -109,9 +112,13 @@ TEST(Threads, CopiesSharingATextAreMeasuredAtOnce) {
   for (std::thread& th : threads) th.join();
   for (int t = 0; t < 8; ++t) {
     EXPECT_EQ(before[t], expected) << "thread " << t;
+    EXPECT_EQ(bytes[t], static_cast<int>(longText.size())) << "thread " << t;
     EXPECT_EQ(changed[t], expected + 3) << "thread " << t;
     EXPECT_EQ(after[t], expected) << "thread " << t;
   }
+  const QuorString last(shared);
+  EXPECT_EQ(last.GetLength(), expected);
+  EXPECT_EQ(last.GetByteLength(), static_cast<int>(longText.size()));
 }
 
 // The positions of the first and the last word, as GetNextWord finds them.

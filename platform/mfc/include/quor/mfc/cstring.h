@@ -94,12 +94,15 @@ class QUOR_API CString {
   LPTSTR LockBuffer();
   void UnlockBuffer();
 
-  // A value derived from the text by its reader (QuorString keeps its character count here),
+  // Facts derived from the text by its reader (QuorString keeps its character count here),
   // kept with the buffer, and so with the copies that share it, until the text may change:
-  // every write forgets it, and from GetBuffer (or LockBuffer) to ReleaseBuffer none is kept,
-  // as the bytes may then change behind the string's back. 0 stands for none. The value must
-  // follow from the bytes alone: readers on several threads may keep it at once, and then
-  // they all store the same value, with a plain store rather than a read-modify-write.
+  // every write forgets them, and from GetBuffer (or LockBuffer) to ReleaseBuffer none is
+  // kept, as the bytes may then change behind the string's back. 0 stands for none. SetMemo
+  // adds the bits of `value` to those kept, so that a reader may keep facts in bits of their
+  // own, one at a time. Each must follow from the bytes alone. Readers on several threads may
+  // keep facts at once, each storing what it read with its own bits added (a plain store
+  // rather than a read-modify-write): one may then lose another's fact, which is derived
+  // again when next asked for, but none keeps a fact that is not so.
   std::uint64_t GetMemo() const {
     const std::uint64_t memo = GetData()->memo.load(std::memory_order_relaxed);
     return memo == CStringData::kMemoHeld ? 0 : memo;
@@ -107,9 +110,11 @@ class QUOR_API CString {
   void SetMemo(std::uint64_t value) const {
     CStringData* d = GetData();
     // The one shared empty block stays unwritten, and a held one holds until ReleaseBuffer
-    // (which only a writer calls, never beside a reader of the same buffer).
-    if (d->capacity != 0 && d->memo.load(std::memory_order_relaxed) == 0) {
-      d->memo.store(value, std::memory_order_relaxed);
+    // (which only a writer calls, never beside a reader of the same buffer). A fact kept
+    // already costs no write.
+    const std::uint64_t memo = d->memo.load(std::memory_order_relaxed);
+    if (d->capacity != 0 && memo != CStringData::kMemoHeld && (memo & value) != value) {
+      d->memo.store(memo | value, std::memory_order_relaxed);
     }
   }
 
