@@ -20,12 +20,11 @@ unsigned LeadLength(const Charset&, unsigned char b) {
   return b == 0x8F ? 3 : (b == 0x8E || InA1Fe(b)) ? 2 : 1;
 }
 
-// Every byte inside a character but its last may lead one (SS2, SS3 and the bytes A1-FE).
-bool IsInner(const Charset& cs, unsigned char b) { return LeadLength(cs, b) > 1; }
+// Every byte inside a character but its last may lead one.
+constexpr auto Before = BeforeByWalk<Length, LeadsLonger<LeadLength>>;
 
 }  // namespace
 
-const CharsetKind kEucJpKind = {
-    Length, WalkWith<Length>, SpanWith<Length>, BeforeByWalk<Length, IsInner>, LeadLength, 3};
+const CharsetKind kEucJpKind = {Length, WalkWith<Length>, SpanWith<Length>, Before, LeadLength, 3};
 
 }  // namespace quornls

@@ -22,12 +22,11 @@ std::size_t Length(const Charset&, const unsigned char* p, std::size_t avail) {
 
 unsigned LeadLength(const Charset&, unsigned char b) { return b == kSs2 ? 4 : InA1Fe(b) ? 2 : 1; }
 
-// Every byte inside a character but its last may lead one (SS2, SS3 and the bytes A1-FE).
-bool IsInner(const Charset& cs, unsigned char b) { return LeadLength(cs, b) > 1; }
+// Every byte inside a character but its last may lead one.
+constexpr auto Before = BeforeByWalk<Length, LeadsLonger<LeadLength>>;
 
 }  // namespace
 
-const CharsetKind kEucTwKind = {
-    Length, WalkWith<Length>, SpanWith<Length>, BeforeByWalk<Length, IsInner>, LeadLength, 4};
+const CharsetKind kEucTwKind = {Length, WalkWith<Length>, SpanWith<Length>, Before, LeadLength, 4};
 
 }  // namespace quornls

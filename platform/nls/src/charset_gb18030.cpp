@@ -10,7 +10,7 @@ namespace quornls {
 namespace {
 
 constexpr bool IsLead(unsigned char b) { return b >= 0x81 && b != 0xFF; }
-constexpr bool IsDigit(unsigned char b) { return b >= kFormDigits.first && b <= kFormDigits.last; }
+constexpr bool IsDigit(unsigned char b) { return kFormDigits.Holds(b); }
 // The second byte of the two-byte form.
 constexpr bool IsTrail(unsigned char b) {
   return (b >= 0x40 && b <= 0x7E) || IsLead(b) || b == 0x80;

@@ -25,6 +25,8 @@ struct Counted {
 struct ByteRange {
   unsigned char first;
   unsigned char last;
+
+  constexpr bool Holds(unsigned char b) const { return b >= first && b <= last; }
 };
 
 // The operations of one kind of set. None of them reads a byte at or past p + avail, nor a

@@ -26,7 +26,7 @@ std::unique_ptr<Charset> Build(const CharsetDef& def, unsigned index) {
   MarkRanges(cs->lead, def.leads, def.leadCount);
   MarkRanges(cs->trail, def.trails, def.trailCount);
   for (unsigned b = 0; b < 256; ++b) {
-    const bool digit = b >= kFormDigits.first && b <= kFormDigits.last;
+    const bool digit = kFormDigits.Holds(static_cast<unsigned char>(b));
     cs->blockClasses[b] =
         static_cast<std::uint8_t>((cs->lead[b] ? kBlockLead : 0) |
                                   (cs->trail[b] ? kBlockTrail : 0) | (digit ? kBlockDigit : 0));

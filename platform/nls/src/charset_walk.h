@@ -104,6 +104,13 @@ std::size_t SpanInBlocks(const Charset& cs, const unsigned char* p, std::size_t 
   return i;
 }
 
+// For BeforeByWalk in the sets whose every byte inside a character, but its last, may lead
+// one (EUC-JP's and EUC-TW's SS2, SS3 and bytes A1-FE).
+template <unsigned (*LeadLength)(const Charset&, unsigned char)>
+bool LeadsLonger(const Charset& cs, unsigned char b) {
+  return LeadLength(cs, b) > 1;
+}
+
 // The character that ends at `end` (see CharsetKind::before), found by a walk from the nearest
 // byte before it that ends a character: Inner(b) tells the bytes that may stand inside a
 // character, before its last byte, so a byte that may not ends the one it belongs to. The

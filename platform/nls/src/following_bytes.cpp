@@ -7,6 +7,5 @@ using namespace quornls;
 bool NlsMayFollowFirstByte(const lxhnd* h, unsigned char b) {
   const Charset& cs = CharsetOf(h);
   if (cs.SingleByte()) return false;
-  const ByteRange forms = cs.kind->asciiAfterFirst;
-  return b >= 0x80 || cs.trail[b] || (b >= forms.first && b <= forms.last);
+  return b >= 0x80 || cs.trail[b] || cs.kind->asciiAfterFirst.Holds(b);
 }

@@ -14,9 +14,8 @@ QUOR_TARGET inline BlockMasks Joined(const ByteClasses& here, const ByteClasses&
 // The masks of the blocks at q, q + 64, ... up to `count` blocks, stopping at the first block
 // that holds a NUL, and of the block after them (its bit 63 left out, as what follows it may
 // not be read): returns the blocks before that one (at most count), masks[0] to
-// masks[returned] being filled. Always inlined: called from two places, it was left a
-// function of its own, whose loop reloaded the set's ranges and tested their number on
-// every block.
+// masks[returned] being filled. Always inlined: called from two places, GCC left it a
+// function of its own, which reloaded the blocks' state from memory on every block.
 template <bool kDigits, class Blocks>
 [[gnu::always_inline]] QUOR_TARGET inline std::size_t Classify(const Blocks& blocks,
                                                                const unsigned char* q,

@@ -72,7 +72,7 @@ QUOR_TARGET inline Lanes TakeForms(const BlockMasks* masks, Lanes continues, std
     // After a form taken at byte -2, the chain through byte 0 takes the candidates that it
     // would otherwise leave, and leaves those it would take.
     const Lanes runs = these | these << 1;
-    const Lanes flipped = these & runs & ~(runs + 1);
+    const Lanes flipped = these & ~(runs + 1);
     const Lanes blocked = free ^ flipped;
     const unsigned sets = TopBits(free << 1);
     const unsigned carries = Carries(sets, TopBits(flipped << 1), carry >> half & 1);
