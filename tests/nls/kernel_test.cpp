@@ -95,15 +95,16 @@ TEST(Kernels, EveryLengthAndAlignmentAgreesWithStepping) {
   }
 }
 
-// A NUL among the last bytes of what is counted ends the count there, wherever it falls in
-// the last two blocks: the last block is read where the text's last 64 bytes stand.
+// A NUL among the last bytes of what is counted ends the count there, wherever it falls in a
+// text read at once (64 bytes or fewer) or in the last two blocks of a longer one: the last
+// block is read where the text's last 64 bytes stand.
 TEST(Kernels, NulInTheLastBlocksEndsTheCount) {
   for (const char* cs : {"AL32UTF8", "JA16SJIS", "ZHS16GBK", "ZHS32GB18030"}) {
     SCOPED_TRACE(cs);
     lxhnd* h = nlstest::Lang(cs);
     lxglo* g = nlstest::Global(h);
     for (const std::string& text : Texts(h)) {
-      for (std::size_t n = 60; n <= 200; ++n) {
+      for (std::size_t n = 1; n <= 200; ++n) {
         for (std::size_t nul = n > 130 ? n - 130 : 0; nul < n; ++nul) {
           SCOPED_TRACE(testing::Message() << "n " << n << " NUL at " << nul);
           std::string prefix = text.substr(0, n);

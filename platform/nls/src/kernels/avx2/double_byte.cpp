@@ -30,9 +30,7 @@ class Ranges {
     return In32(Load(q)) | static_cast<std::uint64_t>(In32(Load(q + 32))) << 32;
   }
 
- private:
-  std::size_t Count() const { return kCount != 0 ? kCount : count_; }
-
+  // Bit k: byte k of v is in one of the ranges.
   QUOR_TARGET std::uint32_t In32(__m256i v) const {
     __m256i in = _mm256_setzero_si256();
     for (std::size_t i = 0; i < Count(); ++i) {
@@ -41,6 +39,9 @@ class Ranges {
     }
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(in));
   }
+
+ private:
+  std::size_t Count() const { return kCount != 0 ? kCount : count_; }
 
   __m256i shift_[kMaxByteRanges];
   __m256i above_[kMaxByteRanges];
@@ -74,7 +75,48 @@ class PairBlocks {
     return {leads_.In64(q), trails_.In64(q), kDigits ? digits_.In64(q) : 0};
   }
 
+  // Two vectors that overlap where the text is shorter than they are: the first bytes and the
+  // last, their masks joined at the last's place, where the bytes they share agree. Under 16
+  // bytes, a copy before blanks.
+  template <bool kDigits>
+  QUOR_TARGET ShortBlock Short(const unsigned char* p, std::size_t n) const {
+    if (n >= 32) {
+      const __m256i first = Load(p), last = Load(p + n - 32);
+      const unsigned at = static_cast<unsigned>(n - 32);
+      return Gather<kDigits>(first, last, [at](std::uint32_t a, std::uint32_t b) {
+        return a | static_cast<std::uint64_t>(b) << at;
+      });
+    }
+    if (n >= 16) {
+      const __m256i both = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(p + n - 16),
+                                               reinterpret_cast<const __m128i*>(p));
+      const unsigned at = static_cast<unsigned>(n - 16);
+      return Gather<kDigits>(both, both, [at](std::uint32_t a, std::uint32_t) {
+        return (a & 0xFFFFu) | static_cast<std::uint64_t>(a >> 16) << at;
+      });
+    }
+    alignas(32) unsigned char copy[32];
+    std::memset(copy, ' ', sizeof copy);
+    std::memcpy(copy, p, n);
+    const __m256i blanked = Load(copy);
+    return Gather<kDigits>(blanked, blanked, [](std::uint32_t a, std::uint32_t) { return a; });
+  }
+
  private:
+  // The classes and NULs of the bytes of two vectors, the masks of each pair put together by
+  // join(first's, last's).
+  template <bool kDigits, class Join>
+  QUOR_TARGET ShortBlock Gather(__m256i first, __m256i last, Join join) const {
+    const auto nuls = [](__m256i v) QUOR_TARGET {
+      return static_cast<std::uint32_t>(
+          _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_setzero_si256())));
+    };
+    return {{join(leads_.In32(first), leads_.In32(last)),
+             join(trails_.In32(first), trails_.In32(last)),
+             kDigits ? join(digits_.In32(first), digits_.In32(last)) : 0},
+            join(nuls(first), nuls(last))};
+  }
+
   Ranges<kLeads> leads_;
   Ranges<kTrails> trails_;
   Ranges<1> digits_;

@@ -47,6 +47,17 @@ class PairBlocks {
     });
   }
 
+  // One masked load, blanks after the n bytes.
+  template <bool kDigits>
+  QUOR_TARGET ShortBlock Short(const unsigned char* p, std::size_t n) const {
+    const __m512i v = LoadFirst(p, n);
+    const __m512i classes = Classes(v);
+    return {{_mm512_test_epi8_mask(classes, _mm512_set1_epi8(kBlockLead)),
+             _mm512_test_epi8_mask(classes, _mm512_set1_epi8(kBlockTrail)),
+             kDigits ? _mm512_test_epi8_mask(classes, _mm512_set1_epi8(kBlockDigit)) : 0},
+            _mm512_testn_epi8_mask(v, v)};
+  }
+
  private:
   // The masks of the blocks that block(at) loads, as Classify has them.
   template <bool kDigits, class Block>
@@ -99,8 +110,8 @@ QUOR_TARGET inline std::size_t Classify(const PairBlocks& blocks, const unsigned
 
 template <bool kDigits>
 QUOR_TARGET inline std::size_t ClassifyLast(const PairBlocks& blocks, const unsigned char* q,
-                                            std::size_t /*before*/, std::size_t bytes,
-                                            std::size_t count, BlockMasks* masks) {
+                                            std::size_t bytes, std::size_t count,
+                                            BlockMasks* masks) {
   return blocks.ClassifyLast<kDigits>(q, bytes, count, masks);
 }
 

@@ -2,14 +2,7 @@
 // The masks of a batch of blocks for the pair count (pair_count.h), one block at a time
 // through the members Nul(q) and Classes<kDigits>(q) of the implementation's blocks class
 // (PairBlocks, as pair_count.h has it), which give the ByteClasses of the 64 bytes at q. It is
-// included inside an implementation's own namespace; the includer has included <cstring>.
-
-// The masks of a block from its classes and those of the block after it.
-template <bool kDigits>
-QUOR_TARGET inline BlockMasks Joined(const ByteClasses& here, const ByteClasses& next) {
-  return {here.leads & (here.trails >> 1 | next.trails << 63),
-          kDigits ? here.leads & (here.digits >> 1 | next.digits << 63) : 0};
-}
+// included inside an implementation's own namespace.
 
 // The masks of the blocks at q, q + 64, ... up to `count` blocks, stopping at the first block
 // that holds a NUL, and of the block after them (its bit 63 left out, as what follows it may
@@ -35,20 +28,14 @@ template <bool kDigits, class Blocks>
 }
 
 // The same for the last `bytes` bytes at q (fewer than 128), `count` blocks of them, as if
-// blanks followed them, reading nothing past them. Where the text holds 64 bytes up to their
-// end (`before` of its bytes lie before q), the last block is read as the text's last 64
+// blanks followed them, reading nothing past them. The text holds more than 64 bytes (a
+// shorter one is counted as one ShortBlock), so the last block is read as the text's last 64
 // bytes, its classes shifted down to the block's place: those it shares with the block before
-// were read already and hold no NUL. A shorter text goes through a copy.
+// were read already and hold no NUL.
 template <bool kDigits, class Blocks>
 QUOR_TARGET inline std::size_t ClassifyLast(const Blocks& blocks, const unsigned char* q,
-                                            std::size_t before, std::size_t bytes,
-                                            std::size_t count, BlockMasks* masks) {
-  if (before + bytes < 64) {
-    unsigned char copy[192];
-    std::memset(copy, ' ', sizeof copy);
-    std::memcpy(copy, q, bytes);
-    return Classify<kDigits>(blocks, copy, count, masks);
-  }
+                                            std::size_t bytes, std::size_t count,
+                                            BlockMasks* masks) {
   const unsigned char* tail = q + bytes - 64;
   const unsigned drop = static_cast<unsigned>((64 - bytes % 64) % 64);
   ByteClasses last = blocks.template Classes<kDigits>(tail);

@@ -4,9 +4,10 @@
 // inside an implementation's own namespace, which defines beforehand QUOR_TARGET (the
 // attribute that builds a function for the instruction set), a class PairBlocks (or several,
 // CountPairs being told which), made from a Charset, whose member bool Plain(q) says that
-// the 64 bytes at q are all 01-7F, and
+// the 64 bytes at q are all 01-7F, whose member ShortBlock Short<kDigits>(p, n) reads the n
+// bytes at p (0 to 64) and nothing else, and
 //   std::size_t Classify<kDigits>(const PairBlocks&, q, count, BlockMasks* masks) and
-//   ClassifyLast<kDigits>(const PairBlocks&, q, before, bytes, count, masks): the masks of
+//   ClassifyLast<kDigits>(const PairBlocks&, q, bytes, count, masks): the masks of
 //     the blocks from q on, as generic/classify_each.h makes them (the lead bytes before a digit
 //     only with kDigits, for the sets with four-byte forms), and
 //   std::size_t TakeWide<kFourByte>(const PairBlocks&, PairRuns&, FourByteForms&, masks, whole,
@@ -16,13 +17,29 @@
 // A block's decisions also look at the first bytes of the next block (a pair's trail byte,
 // the rest of a form): each block is classified once, the masks telling what stands after a
 // lead byte, and a form's second half is found in the masks two bytes on.
-// The count takes whole blocks while the next is readable too, then the last bytes as if blanks
-// followed them (blanks neither lead, trail nor count as digits), so a short text is counted by
-// the same vectors. The includer has included pair_runs.h and four_byte_forms.h.
+// A text of 64 bytes or fewer is read at once and counted as one block. A longer one is
+// counted in whole blocks while the next is readable too, then its last bytes as if blanks
+// followed them (blanks neither lead, trail nor count as digits). The includer has included
+// pair_runs.h and four_byte_forms.h.
 
 // The masks of a block, and of the next one, seen from byte `by` of the block.
 QUOR_TARGET inline std::uint64_t From(std::uint64_t here, std::uint64_t next, unsigned by) {
   return here >> by | next << (64 - by);
+}
+
+// Takes the forms that start in the first m bytes of the block whose masks are `here`,
+// `continues` being the bytes that PairRuns::Take found continuing a character.
+QUOR_TARGET inline void TakeForms(FourByteForms& forms, const BlockMasks& here,
+                                  const BlockMasks& next, std::uint64_t continues,
+                                  std::size_t offset, unsigned m) {
+  // A form: a lead byte before a digit, twice over.
+  std::uint64_t found = here.leadDigits & From(here.leadDigits, next.leadDigits, 2);
+  if (m < 64) found &= (1ull << m) - 1;
+  if (found != 0) {
+    forms.Take(found, continues, offset, m);
+  } else {
+    forms.Skip();
+  }
 }
 
 // Takes the first m bytes of the block whose masks are `here`, byte `offset` of the text,
@@ -31,16 +48,7 @@ template <bool kFourByte>
 QUOR_TARGET inline void TakeBlock(PairRuns& runs, FourByteForms& forms, const BlockMasks& here,
                                   const BlockMasks& next, std::size_t offset, unsigned m) {
   const std::uint64_t continues = runs.Take(here.pairs, m);
-  if constexpr (kFourByte) {
-    // A form: a lead byte before a digit, twice over.
-    std::uint64_t found = here.leadDigits & From(here.leadDigits, next.leadDigits, 2);
-    if (m < 64) found &= (1ull << m) - 1;
-    if (found != 0) {
-      forms.Take(found, continues, offset, m);
-    } else {
-      forms.Skip();
-    }
-  }
+  if constexpr (kFourByte) TakeForms(forms, here, next, continues, offset, m);
 }
 
 constexpr std::size_t kBatch = 128;
@@ -74,11 +82,43 @@ QUOR_TARGET inline bool TakeBlocks(const Blocks& blocks, PairRuns& runs, FourByt
   return true;
 }
 
-// Blocks: the implementation's PairBlocks, or one of several that it chooses among by set.
+// The bytes at the end whose characters might go on past the text.
+template <bool kFourByte>
+inline constexpr std::size_t kAfterBytes = kFourByte ? 3 : 1;
+
+// A text of 64 bytes or fewer, the size of a database value: one read and one block's bit
+// work, with no loop. A NUL ends the characters before it, so those are known in full. So is
+// the last byte of a double-byte text, unless a character starts there with a lead byte: it
+// would pair with the byte after the text, if that is a trail byte.
 template <bool kFourByte, class Blocks>
-QUOR_TARGET Counted CountPairs(const Charset& cs, const unsigned char* p, std::size_t n) {
-  // The bytes at the end whose characters might go on past the n bytes.
-  constexpr std::size_t kAfter = kFourByte ? 3 : 1;
+QUOR_TARGET inline Counted CountShort(const Blocks& blocks, const unsigned char* p,
+                                      std::size_t n) {
+  const ShortBlock text = blocks.template Short<kFourByte>(p, n);
+  std::size_t m = n > kAfterBytes<kFourByte> ? n - kAfterBytes<kFourByte> : 0;
+  if constexpr (!kFourByte) m = n;
+  if (text.nuls != 0) m = static_cast<std::size_t>(__builtin_ctzll(text.nuls));
+  if (m == 0) return {0, 0};
+  PairRuns runs;
+  FourByteForms forms;
+  const BlockMasks masks = Joined<kFourByte>(text.classes, ByteClasses{0, 0, 0});
+  const std::uint64_t continues = runs.Take(masks.pairs, static_cast<unsigned>(m));
+  if constexpr (kFourByte) {
+    TakeForms(forms, masks, BlockMasks{0, 0}, continues, 0, static_cast<unsigned>(m));
+    return forms.Done(runs.Done(m), m);
+  }
+  const Counted done = runs.Done(m);
+  if (m == n && ((text.classes.leads & ~continues) >> (n - 1) & 1) != 0) {
+    return {n - 1, done.chars - 1};
+  }
+  return done;
+}
+
+// A text of more than 64 bytes. Kept out of line: its frame (the batch's masks, the registers
+// its loops keep) would otherwise be set up for the short texts as well.
+template <bool kFourByte, class Blocks>
+[[gnu::noinline]] QUOR_TARGET Counted CountLong(const Charset& cs, const unsigned char* p,
+                                                std::size_t n) {
+  constexpr std::size_t kAfter = kAfterBytes<kFourByte>;
   const Blocks blocks(cs);
   PairRuns runs;
   FourByteForms forms;
@@ -88,7 +128,7 @@ QUOR_TARGET Counted CountPairs(const Charset& cs, const unsigned char* p, std::s
     // Fewer than 128 bytes are left: the last of them but kAfter, whose characters are known
     // in full.
     const std::size_t whole =
-        ClassifyLast<kFourByte>(blocks, p + off, off, n - off, (n - off - kAfter + 63) / 64, masks);
+        ClassifyLast<kFourByte>(blocks, p + off, n - off, (n - off - kAfter + 63) / 64, masks);
     for (std::size_t k = 0; k < whole; ++k) {
       const unsigned m = static_cast<unsigned>(std::min<std::size_t>(64, n - off - kAfter));
       TakeBlock<kFourByte>(runs, forms, masks[k], masks[k + 1], off, m);
@@ -97,4 +137,11 @@ QUOR_TARGET Counted CountPairs(const Charset& cs, const unsigned char* p, std::s
   }
   const Counted done = runs.Done(off);
   return kFourByte ? forms.Done(done, off) : done;
+}
+
+// Blocks: the implementation's PairBlocks, or one of several that it chooses among by set.
+template <bool kFourByte, class Blocks>
+QUOR_TARGET Counted CountPairs(const Charset& cs, const unsigned char* p, std::size_t n) {
+  if (n <= 64) return CountShort<kFourByte>(Blocks(cs), p, n);
+  return CountLong<kFourByte, Blocks>(cs, p, n);
 }

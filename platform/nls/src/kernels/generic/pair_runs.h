@@ -26,6 +26,20 @@ struct BlockMasks {
   std::uint64_t pairs, leadDigits;
 };
 
+// The masks of a block from its classes and those of the block after it.
+template <bool kDigits>
+inline BlockMasks Joined(const ByteClasses& here, const ByteClasses& next) {
+  return {here.leads & (here.trails >> 1 | next.trails << 63),
+          kDigits ? here.leads & (here.digits >> 1 | next.digits << 63) : 0};
+}
+
+// A text of 64 bytes or fewer, read at once: the classes of its bytes and where its NULs
+// stand (bit k: byte k is 00), the bits past its end clear.
+struct ShortBlock {
+  ByteClasses classes;
+  std::uint64_t nuls;
+};
+
 // The bytes of a block that continue a character when its first byte starts one, bit k of
 // `pairs` saying that byte k may lead a pair with byte k + 1: those at odd distance from the
 // start of their run, up to one past its end (which, for a run through byte 63, is the next

@@ -33,6 +33,16 @@ class PairBlocks {
     return m;
   }
 
+  template <bool kDigits>
+  ShortBlock Short(const unsigned char* p, std::size_t n) const {
+    unsigned char copy[64];
+    std::memset(copy, ' ', sizeof copy);
+    std::memcpy(copy, p, n);
+    ShortBlock text{Classes<kDigits>(copy), 0};
+    for (unsigned k = 0; k < n; ++k) text.nuls |= static_cast<std::uint64_t>(p[k] == 0) << k;
+    return text;
+  }
+
  private:
   static std::uint64_t Bits(const unsigned char* q, const std::array<bool, 256>& table) {
     std::uint64_t bits = 0;
