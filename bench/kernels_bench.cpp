@@ -57,8 +57,8 @@ void CountAsciiStrlen(benchmark::State& state) { Strlen(state, true); }
 QUOR_BENCH_AS("count_ascii/strlen", CountAsciiStrlen);
 
 // A database-sized value: many distinct 64-byte texts, each counted in turn.
-void CountShortQuor(benchmark::State& state) {
-  const auto& texts = ShuffledCopies(kShort, kShortCopies, false, "");
+void CountShort(benchmark::State& state, bool ascii) {
+  const auto& texts = ShuffledCopies(kShort, kShortCopies, ascii, "");
   lxhnd* h = DromCoreUtility::GetOracleLanguageID();
   lxglo* g = DromCoreUtility::GetGlobalContextPtr();
   std::size_t i = 0;
@@ -68,15 +68,23 @@ void CountShortQuor(benchmark::State& state) {
   }
   SetBytes(state);
 }
-BENCHMARK(CountShortQuor)->Name("count_64/quor")->Arg(kShort);
 
-void CountShortStrlen(benchmark::State& state) {
-  const auto& texts = ShuffledCopies(kShort, kShortCopies, false, "");
+void StrlenShort(benchmark::State& state, bool ascii) {
+  const auto& texts = ShuffledCopies(kShort, kShortCopies, ascii, "");
   std::size_t i = 0;
   for (auto _ : state) benchmark::DoNotOptimize(std::strlen(texts[i++ % kShortCopies].c_str()));
   SetBytes(state);
 }
+
+void CountShortQuor(benchmark::State& state) { CountShort(state, false); }
+BENCHMARK(CountShortQuor)->Name("count_64/quor")->Arg(kShort);
+void CountShortStrlen(benchmark::State& state) { StrlenShort(state, false); }
 BENCHMARK(CountShortStrlen)->Name("count_64/strlen")->Arg(kShort);
+
+void CountShortAsciiQuor(benchmark::State& state) { CountShort(state, true); }
+BENCHMARK(CountShortAsciiQuor)->Name("count_64_ascii/quor")->Arg(kShort);
+void CountShortAsciiStrlen(benchmark::State& state) { StrlenShort(state, true); }
+BENCHMARK(CountShortAsciiStrlen)->Name("count_64_ascii/strlen")->Arg(kShort);
 
 // A write in place (at no cost that grows with the text) makes the string forget what it
 // kept of its text: counts and positions.

@@ -2,9 +2,17 @@
 // Measuring whole texts: characters in a byte count and bytes of a character count.
 #include <cstring>
 
+#include "kernels/generic/plain_ascii.h"
 #include "language_internal.h"
 
 using namespace quornls;
+
+namespace {
+
+// Texts of at most this many bytes are looked over for ASCII before they are counted.
+constexpr std::size_t kShortText = 64;
+
+}  // namespace
 
 std::size_t NlsCharsToBytes(const char* text, std::size_t n, const lxhnd* h, lxglo*) {
   if (text == nullptr) return 0;
@@ -24,7 +32,10 @@ std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxg
     n = std::strlen(text);
     if (cs.SingleByte()) return n;
   }
-  return cs.kind->walk(cs, reinterpret_cast<const unsigned char*>(text), n, n).chars;
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  // A short value of ASCII only, as many database values are, is its own count.
+  if (n - 8 <= kShortText - 8 && PlainAsciiText(p, n)) return n;
+  return cs.kind->walk(cs, p, n, n).chars;
 }
 
 std::size_t NlsCharStartBefore(const char* text, std::size_t floor, std::size_t end, const lxhnd* h,

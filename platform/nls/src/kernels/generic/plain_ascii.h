@@ -25,4 +25,20 @@ inline bool PlainAscii(const unsigned char* q, std::size_t bytes) {
   return any == 0;
 }
 
+// Whether the n bytes at p (at least eight, any number) are all 01-7F. The first and the last
+// eight are judged at once, as a text of other letters is most often told by them; the words
+// between, while they are plain.
+inline bool PlainAsciiText(const unsigned char* p, std::size_t n) {
+  std::uint64_t first, last;
+  std::memcpy(&first, p, 8);
+  std::memcpy(&last, p + n - 8, 8);
+  if ((NotPlainAscii(first) | NotPlainAscii(last)) != 0) return false;
+  for (std::size_t k = 8; k + 8 < n; k += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + k, 8);
+    if (NotPlainAscii(w)) return false;
+  }
+  return true;
+}
+
 }  // namespace quornls
