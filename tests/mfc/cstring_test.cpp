@@ -434,6 +434,32 @@ TEST(CString, MemoIsSharedByCopiesAndForgottenByEveryWrite) {
   EXPECT_EQ(moved.GetPlace(), 9u);
 }
 
+// A freed buffer may serve the next string of its size: that string keeps nothing of the text
+// the buffer held before.
+TEST(CString, ANewStringKeepsNothingOfTheBufferItReuses) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"some text", "other"}, {"a", "bc"}, {"", "x y z"}, {"a longer text of many bytes", "ab"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " then " + c.after);
+    for (int round = 0; round < 3; ++round) {
+      {
+        const CString old(c.before);
+        old.SetMemo(42);
+        old.SetPlace(7);
+        old.KeepMarks(std::malloc(16));
+      }
+      const CString fresh(c.after, static_cast<int>(std::strlen(c.after)));
+      EXPECT_STREQ(fresh, c.after);
+      EXPECT_EQ(fresh.GetMemo(), 0u);
+      EXPECT_EQ(fresh.GetPlace(), 0u);
+      EXPECT_EQ(fresh.GetMarks(), nullptr);
+    }
+  }
+}
+
 // While a pointer from GetBuffer or LockBuffer may still write the bytes, nothing is kept:
 // a memo taken then would miss the writes still to come.
 TEST(CString, NoMemoIsKeptWhileTheBufferIsOut) {

@@ -13,6 +13,8 @@
 #include <quor/mfc/exception.h>
 
 #include "large_block.h"
+#include "own_blocks.h"
+#include "small_blocks.h"
 
 namespace {
 
@@ -30,18 +32,8 @@ CStringData* Nil() { return &g_nil.header; }
 // shared by every such string and never freed or written, so that one costs no allocation: a
 // text read a character at a time makes one for each character. Their count stands at
 // kConstantRefs for good, they keep nothing (capacity 0, as the empty block), and every write
-// takes a copy first, as of any shared block. Under AddressSanitizer every string has a heap
-// block, so that a pointer kept past its string's end is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-#define QUOR_CSTRING_CONSTANT_BYTES 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUOR_CSTRING_CONSTANT_BYTES 0
-#endif
-#endif
-#ifndef QUOR_CSTRING_CONSTANT_BYTES
-#define QUOR_CSTRING_CONSTANT_BYTES 1
-#endif
+// takes a copy first, as of any shared block. Not where every string needs a block of its own.
+constexpr bool kConstantBytes = !QUOR_EVERY_STRING_OWN_BLOCK;
 
 constexpr int kConstantRefs = INT_MAX;
 
@@ -77,8 +69,9 @@ std::size_t BlockBytes(int capacity) {
 CStringData* Alloc(int capacity) {
   if (capacity < 0) AfxThrowMemoryException();
   const std::size_t bytes = BlockBytes(capacity);
-  void* raw =
-      bytes >= quormfc::kLargeBlockBytes ? quormfc::MapLargeBlock(bytes) : std::malloc(bytes);
+  void* raw = bytes <= quormfc::kSmallBlockBytes   ? quormfc::TakeSmallBlock()
+              : bytes >= quormfc::kLargeBlockBytes ? quormfc::MapLargeBlock(bytes)
+                                                   : std::malloc(bytes);
   if (raw == nullptr) AfxThrowMemoryException();
   auto* d = new (raw) CStringData{{1}, 0, capacity, {0}, {0}, {nullptr}};
   d->text()[0] = '\0';
@@ -104,7 +97,9 @@ void Free(CStringData* d) {
   if (void* marks = d->marks.load(std::memory_order_acquire)) std::free(marks);
   const std::size_t bytes = BlockBytes(d->capacity);
   d->~CStringData();
-  if (bytes >= quormfc::kLargeBlockBytes) {
+  if (bytes <= quormfc::kSmallBlockBytes) {
+    quormfc::GiveSmallBlock(d);
+  } else if (bytes >= quormfc::kLargeBlockBytes) {
     quormfc::UnmapLargeBlock(d, bytes);
   } else {
     std::free(d);
@@ -252,7 +247,7 @@ CString::CString(LPCTSTR text) : CString() {
 
 CString::CString(LPCTSTR text, int length) : CString() {
   if (text == nullptr || length <= 0) return;
-  if (QUOR_CSTRING_CONSTANT_BYTES && length == 1 && *text != '\0') {
+  if (kConstantBytes && length == 1 && *text != '\0') {
     Attach(&g_bytes[static_cast<unsigned char>(*text)].header);
     return;
   }
