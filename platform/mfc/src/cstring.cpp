@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include <quor/mfc/exception.h>
@@ -78,16 +79,31 @@ CStringData* Alloc(int capacity) {
   return d;
 }
 
-// A new block holding the length bytes at text (length > 0) and a NUL, with nothing kept. The
-// few bytes of a character, as a text read a character at a time makes, are copied without
-// a call.
+// Copies the n bytes at from (n > 0) to to. The few bytes of a character, a word or a short
+// value, as a text read a piece at a time makes, are copied without a call: by two moves of a
+// fixed size that overlap, which between them cover every byte of the n and read no other.
+void CopyBytes(char* to, const char* from, std::size_t n) {
+  const auto twice = [&](auto size) {
+    std::memcpy(to, from, size);
+    std::memcpy(to + n - size, from + n - size, size);
+  };
+  if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  } else if (n < 8) {
+    twice(std::integral_constant<std::size_t, 4>{});
+  } else if (n < 16) {
+    twice(std::integral_constant<std::size_t, 8>{});
+  } else if (n <= 32) {
+    twice(std::integral_constant<std::size_t, 16>{});
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
+// A new block holding the length bytes at text (length > 0) and a NUL, with nothing kept.
 CStringData* Copied(const char* text, int length) {
   CStringData* d = Alloc(length);
-  if (length <= 4) {
-    for (int i = 0; i < length; ++i) d->text()[i] = text[i];
-  } else {
-    std::memcpy(d->text(), text, static_cast<std::size_t>(length));
-  }
+  CopyBytes(d->text(), text, static_cast<std::size_t>(length));
   d->length = length;
   d->text()[length] = '\0';
   return d;
