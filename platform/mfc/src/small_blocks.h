@@ -13,8 +13,11 @@
 
 namespace quormfc {
 
-// Blocks of at most this many bytes are small ones, each taken with room for this many.
-inline constexpr std::size_t kSmallBlockBytes = 64;
+// Blocks of at most this many bytes are small ones, each taken with room for this many: a
+// header and up to 31 bytes of text, which covers most words and short values. glibc's malloc
+// gives as much room for a request of 64 bytes (its chunks are multiples of 16 bytes, 8 of
+// them its own), so a small string takes no more memory than it would from malloc itself.
+inline constexpr std::size_t kSmallBlockBytes = 72;
 
 struct SmallBlocks {
   // Kept at most per thread: enough for the pieces a loop holds at once, little memory.
