@@ -51,8 +51,8 @@ inline std::size_t QuorByteLength(const CString& text) {
 
 // Keeps what a piece cut from a text up to a character boundary before its first NUL is known
 // to be, in one write: it holds no NUL before its end, and in a single-byte set (the NLS state
-// made) its count is its byte count, which says as much.
+// made) its count is its byte count.
 inline void QuorKeepCut(const CString& piece) {
-  piece.SetMemo(QuorNlsState::Get().SingleByte() ? static_cast<std::uint64_t>(piece.GetLength()) + 1
-                                                 : kKeptNulAtEnd);
+  const bool single = QuorNlsState::Get().SingleByte();
+  piece.SetMemo(kKeptNulAtEnd | (single ? static_cast<std::uint64_t>(piece.GetLength()) + 1 : 0));
 }
