@@ -37,12 +37,13 @@ const QuorSplitString& QuorSplitString::operator=(const QuorSplitString& other) 
 }
 
 // A copy holds the bytes of `text` up to its first NUL. When that is all of them, the copy shares
-// the buffer of `text` instead, with what the buffer keeps of the text (its count and marks), so
-// that a text split again and again is neither copied nor counted again.
+// the buffer of `text` instead, with what the buffer keeps of the text (its count, its marks, and
+// that its NUL is at its end), so that a text split again and again is neither copied nor
+// measured nor counted again.
 void QuorSplitString::TakeText(const QuorString& text) {
   // Named through this class, the accessor may be used on any QuorString.
   const CString& bytes = (text.*&QuorSplitString::Text)();
-  if (std::strlen(bytes) == static_cast<std::size_t>(bytes.GetLength())) {
+  if (QuorByteLength(bytes) == static_cast<std::size_t>(bytes.GetLength())) {
     QuorString::operator=(bytes);
   } else {
     QuorString::operator=(text);
@@ -124,7 +125,7 @@ void QuorSplitString::MakeSplit() const {
   m_count = 0;
   QuorMfcMemory([&] {
     if (QuorNlsState::Ready()) {
-      quorspl::SplitBytes(text, std::strlen(text), m_delims->Lookup(), m_byteBounds);
+      quorspl::SplitBytes(text, QuorByteLength(text), m_delims->Lookup(), m_byteBounds);
     } else {
       m_byteBounds.assign(2, 0);
     }
@@ -185,11 +186,8 @@ QuorString QuorSplitString::GetSubString(int nPos) const {
     const int bytes = static_cast<int>(end - begin);
     QuorString piece(Text().GetString() + begin, bytes);
     // The piece holds no NUL, as the split ends at the text's first: kept with it, that
-    // answers its byte length without a strlen, and in a single-byte set its count is its
-    // byte count too.
-    const CString& held = (piece.*&QuorSplitString::Text)();
-    QuorKeepNulAtEnd(held);
-    if (QuorNlsState::Get().SingleByte()) QuorKeepLength(held, static_cast<std::size_t>(bytes));
+    // answers its byte length without a strlen (and in a single-byte set its count).
+    QuorKeepCut((piece.*&QuorSplitString::Text)());
     return piece;
   };
   return cut();

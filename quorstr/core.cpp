@@ -74,10 +74,7 @@ unsigned short* QuorString::AllocSysString() const { return m_text.AllocSysStrin
 
 int QuorString::GetByteLength() const {
   QUORSTR_REQUIRE_NLS(0);
-  if (QuorNulAtEnd(m_text)) return m_text.GetLength();
-  const std::size_t bytes = ByteLength(m_text);
-  if (bytes == static_cast<std::size_t>(m_text.GetLength())) QuorKeepNulAtEnd(m_text);
-  return static_cast<int>(bytes);  // a CString's bytes fit in int
+  return static_cast<int>(QuorByteLength(m_text));  // a CString's bytes fit in int
 }
 
 // The count is kept with the text's buffer, so that a text is counted once however often its

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <quor/core/alloc.h>
+#include <quor/mfc/kept_blocks.h>
 
 #include "failing_malloc.h"
 #include "test_support.h"
@@ -160,10 +161,13 @@ struct Outcome {
   std::string error;       // what went wrong, empty when nothing did
 };
 
-// Runs op on a target holding text, with the n-th allocation of the layer failing.
+// Runs op on a target holding text, with the n-th allocation of the layer failing. The small
+// blocks the thread keeps for reuse are freed before each count, which then holds only the
+// blocks in use; and so each run takes every block of its own from malloc.
 Outcome RunFailing(const Op& op, const std::string& text, Layer layer, unsigned n,
                    const std::string& expectedValue, const std::string& expectedText) {
   Outcome out;
+  AfxFreeKeptBlocks();
   const long liveBefore = quortest::LiveBlocks();
   {
     QuorSplitString target{QuorString(text.c_str())};
@@ -198,6 +202,7 @@ Outcome RunFailing(const Op& op, const std::string& text, Layer layer, unsigned 
       }
     }
   }
+  AfxFreeKeptBlocks();
   if (out.error.empty() && quortest::LiveBlocks() != liveBefore) {
     out.error = "blocks leaked: " + N(quortest::LiveBlocks() - liveBefore);
   }

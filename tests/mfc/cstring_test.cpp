@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "mfc_test_util.h"
@@ -35,6 +36,24 @@ TEST(CString, Construction) {
     EXPECT_EQ(c.value.IsEmpty(), c.expected.empty() ? TRUE : FALSE);
     EXPECT_NE(static_cast<LPCTSTR>(c.value), nullptr);
     EXPECT_EQ(c.value.GetString()[c.value.GetLength()], '\0');
+  }
+}
+
+// Every count of bytes up to past the short ones is copied whole, from a block that holds just
+// those bytes (AddressSanitizer sees a read past them), and from every offset of a text.
+TEST(CString, EveryCountOfBytesIsCopiedExactly) {
+  std::string all;
+  for (int i = 0; i < 80; ++i) all += static_cast<char>(i % 7 == 3 ? 0 : 'A' + i % 50);
+  for (int n = 1; n <= 70; ++n) {
+    for (int from : {0, 1, 7}) {
+      SCOPED_TRACE("n " + std::to_string(n) + " from " + std::to_string(from));
+      const std::unique_ptr<char[]> exact(new char[static_cast<std::size_t>(n)]);
+      std::memcpy(exact.get(), all.data() + from, static_cast<std::size_t>(n));
+      const CString s(exact.get(), n);
+      ASSERT_EQ(s.GetLength(), n);
+      EXPECT_EQ(std::string(s.GetString(), static_cast<std::size_t>(n)), all.substr(from, n));
+      EXPECT_EQ(s.GetString()[n], '\0');
+    }
   }
 }
 
@@ -432,6 +451,32 @@ TEST(CString, MemoIsSharedByCopiesAndForgottenByEveryWrite) {
   EXPECT_EQ(moved.KeepMarks(std::malloc(16)), marks);  // and so do the first marks
   moved.SetPlace(9);                                   // a place is replaced by the next one
   EXPECT_EQ(moved.GetPlace(), 9u);
+}
+
+// A freed buffer may serve the next string of its size: that string keeps nothing of the text
+// the buffer held before.
+TEST(CString, ANewStringKeepsNothingOfTheBufferItReuses) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"some text", "other"}, {"a", "bc"}, {"", "x y z"}, {"a longer text of many bytes", "ab"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " then " + c.after);
+    for (int round = 0; round < 3; ++round) {
+      {
+        const CString old(c.before);
+        old.SetMemo(42);
+        old.SetPlace(7);
+        old.KeepMarks(std::malloc(16));
+      }
+      const CString fresh(c.after, static_cast<int>(std::strlen(c.after)));
+      EXPECT_STREQ(fresh, c.after);
+      EXPECT_EQ(fresh.GetMemo(), 0u);
+      EXPECT_EQ(fresh.GetPlace(), 0u);
+      EXPECT_EQ(fresh.GetMarks(), nullptr);
+    }
+  }
 }
 
 // While a pointer from GetBuffer or LockBuffer may still write the bytes, nothing is kept:

@@ -210,3 +210,35 @@ TEST(Threads, PositionsOfASharedTextAreFoundAtOnce) {
 }
 
 }  // namespace
+
+// Short strings made on one thread and freed on another, while each thread makes more of its
+// own: the small blocks freed on a thread serve its next strings, whichever thread took them.
+TEST(Threads, ShortStringsFreedOnAnotherThreadServeItsNextOnes) {
+  constexpr int kThreads = 8;
+  constexpr int kStrings = 200;
+  auto text = [](int t, int i) { return "w" + std::to_string(t) + "." + std::to_string(i); };
+  // Thread t makes the strings that thread t + 1 frees.
+  std::vector<std::vector<CString>> made(kThreads);
+  for (int t = 0; t < kThreads; ++t) {
+    for (int i = 0; i < kStrings; ++i) made[t].emplace_back(text(t, i).c_str());
+  }
+  std::vector<std::string> got(kThreads), expected(kThreads);
+  std::atomic<int> waiting{kThreads};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    for (int i = 0; i < kStrings; ++i) expected[t] += text(t + kThreads, i) + "|";
+    threads.emplace_back([&, t] {
+      waiting.fetch_sub(1);
+      while (waiting.load() > 0) std::this_thread::yield();
+      std::vector<CString>& theirs = made[(t + kThreads - 1) % kThreads];
+      std::vector<CString> mine;
+      for (int i = 0; i < kStrings; ++i) {
+        theirs[i].Empty();
+        mine.emplace_back(text(t + kThreads, i).c_str());
+      }
+      for (const CString& s : mine) got[t] += std::string(s) + "|";
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(got[t], expected[t]) << "thread " << t;
+}

@@ -161,6 +161,47 @@ TEST(Splitter, AnyChangeOfTheTextIsSeen) {
   EXPECT_STREQ(s.GetWord(3).GetString(), "W");
 }
 
+// The split ends at the text's first NUL, whether its byte length was measured and kept
+// before (by a split of its own or by GetByteLength) or a NUL was written into it since.
+TEST(Splitter, TheSplitEndsAtTheFirstNulWhateverWasKeptOfIt) {
+  const struct {
+    const char* what;
+    void (*before)(QuorSplitString& s);
+    std::vector<std::string> words;
+  } cases[] = {
+      {"fresh", [](QuorSplitString&) {}, {"ab", "cd", "ef"}},
+      {"measured", [](QuorSplitString& s) { s.GetByteLength(); }, {"ab", "cd", "ef"}},
+      {"measured, then a NUL written",
+       [](QuorSplitString& s) {
+         s.GetByteLength();
+         static_cast<CString&>(s).SetAt(5, '\0');
+       },
+       {"ab", "cd"}},
+      {"split, then a NUL written",
+       [](QuorSplitString& s) {
+         s.NumWords();
+         static_cast<CString&>(s).SetAt(5, '\0');
+       },
+       {"ab", "cd"}},
+      {"split, then the NUL overwritten",
+       [](QuorSplitString& s) {
+         static_cast<CString&>(s).SetAt(5, '\0');
+         s.NumWords();
+         static_cast<CString&>(s).SetAt(5, ' ');
+       },
+       {"ab", "cd", "ef"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QuorSplitString s(QuorString("ab cd ef"));
+    c.before(s);
+    EXPECT_EQ(Words(s), c.words);
+    // A split of a copy shares the measured buffer.
+    const QuorSplitString copy(static_cast<const QuorString&>(s));
+    EXPECT_EQ(Words(copy), c.words);
+  }
+}
+
 TEST(Splitter, CopiesAndSelfAssignment) {
   QuorSplitString s(QuorString("a;b"));
   s.SetDelim(QuorString(";"));

@@ -8,11 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include <quor/mfc/exception.h>
 
 #include "large_block.h"
+#include "own_blocks.h"
+#include "small_blocks.h"
 
 namespace {
 
@@ -30,18 +33,8 @@ CStringData* Nil() { return &g_nil.header; }
 // shared by every such string and never freed or written, so that one costs no allocation: a
 // text read a character at a time makes one for each character. Their count stands at
 // kConstantRefs for good, they keep nothing (capacity 0, as the empty block), and every write
-// takes a copy first, as of any shared block. Under AddressSanitizer every string has a heap
-// block, so that a pointer kept past its string's end is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-#define QUOR_CSTRING_CONSTANT_BYTES 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUOR_CSTRING_CONSTANT_BYTES 0
-#endif
-#endif
-#ifndef QUOR_CSTRING_CONSTANT_BYTES
-#define QUOR_CSTRING_CONSTANT_BYTES 1
-#endif
+// takes a copy first, as of any shared block. Not where every string needs a block of its own.
+constexpr bool kConstantBytes = !QUOR_EVERY_STRING_OWN_BLOCK;
 
 constexpr int kConstantRefs = INT_MAX;
 
@@ -77,24 +70,40 @@ std::size_t BlockBytes(int capacity) {
 CStringData* Alloc(int capacity) {
   if (capacity < 0) AfxThrowMemoryException();
   const std::size_t bytes = BlockBytes(capacity);
-  void* raw =
-      bytes >= quormfc::kLargeBlockBytes ? quormfc::MapLargeBlock(bytes) : std::malloc(bytes);
+  void* raw = bytes <= quormfc::kSmallBlockBytes   ? quormfc::TakeSmallBlock()
+              : bytes >= quormfc::kLargeBlockBytes ? quormfc::MapLargeBlock(bytes)
+                                                   : std::malloc(bytes);
   if (raw == nullptr) AfxThrowMemoryException();
   auto* d = new (raw) CStringData{{1}, 0, capacity, {0}, {0}, {nullptr}};
   d->text()[0] = '\0';
   return d;
 }
 
-// A new block holding the length bytes at text (length > 0) and a NUL, with nothing kept. The
-// few bytes of a character, as a text read a character at a time makes, are copied without
-// a call.
+// Copies the n bytes at from (n > 0) to to. The few bytes of a character, a word or a short
+// value, as a text read a piece at a time makes, are copied without a call: by two moves of a
+// fixed size that overlap, which between them cover every byte of the n and read no other.
+void CopyBytes(char* to, const char* from, std::size_t n) {
+  const auto twice = [&](auto size) {
+    std::memcpy(to, from, size);
+    std::memcpy(to + n - size, from + n - size, size);
+  };
+  if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  } else if (n < 8) {
+    twice(std::integral_constant<std::size_t, 4>{});
+  } else if (n < 16) {
+    twice(std::integral_constant<std::size_t, 8>{});
+  } else if (n <= 32) {
+    twice(std::integral_constant<std::size_t, 16>{});
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
+// A new block holding the length bytes at text (length > 0) and a NUL, with nothing kept.
 CStringData* Copied(const char* text, int length) {
   CStringData* d = Alloc(length);
-  if (length <= 4) {
-    for (int i = 0; i < length; ++i) d->text()[i] = text[i];
-  } else {
-    std::memcpy(d->text(), text, static_cast<std::size_t>(length));
-  }
+  CopyBytes(d->text(), text, static_cast<std::size_t>(length));
   d->length = length;
   d->text()[length] = '\0';
   return d;
@@ -104,7 +113,9 @@ void Free(CStringData* d) {
   if (void* marks = d->marks.load(std::memory_order_acquire)) std::free(marks);
   const std::size_t bytes = BlockBytes(d->capacity);
   d->~CStringData();
-  if (bytes >= quormfc::kLargeBlockBytes) {
+  if (bytes <= quormfc::kSmallBlockBytes) {
+    quormfc::GiveSmallBlock(d);
+  } else if (bytes >= quormfc::kLargeBlockBytes) {
     quormfc::UnmapLargeBlock(d, bytes);
   } else {
     std::free(d);
@@ -252,7 +263,7 @@ CString::CString(LPCTSTR text) : CString() {
 
 CString::CString(LPCTSTR text, int length) : CString() {
   if (text == nullptr || length <= 0) return;
-  if (QUOR_CSTRING_CONSTANT_BYTES && length == 1 && *text != '\0') {
+  if (kConstantBytes && length == 1 && *text != '\0') {
     Attach(&g_bytes[static_cast<unsigned char>(*text)].header);
     return;
   }

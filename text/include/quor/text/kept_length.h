@@ -7,8 +7,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include <quor/mfc/afx.h>
+
+#include <quor/text/nls_state.h>
 
 inline constexpr std::uint64_t kKeptNulAtEnd = std::uint64_t{1} << 62;
 inline constexpr std::uint64_t kKeptCount = kKeptNulAtEnd - 1;
@@ -35,4 +38,21 @@ inline bool QuorOneByteEach(const CString& text) {
 // byte length is the stored length.
 inline bool QuorNulAtEnd(const CString& text) {
   return (text.GetMemo() & kKeptNulAtEnd) != 0 || QuorOneByteEach(text);
+}
+
+// The bytes before the text's first NUL, measured once: when they are all its stored bytes,
+// that is kept.
+inline std::size_t QuorByteLength(const CString& text) {
+  if (QuorNulAtEnd(text)) return static_cast<std::size_t>(text.GetLength());
+  const std::size_t bytes = std::strlen(text);
+  if (bytes == static_cast<std::size_t>(text.GetLength())) QuorKeepNulAtEnd(text);
+  return bytes;
+}
+
+// Keeps what a piece cut from a text up to a character boundary before its first NUL is known
+// to be, in one write: it holds no NUL before its end, and in a single-byte set (the NLS state
+// made) its count is its byte count.
+inline void QuorKeepCut(const CString& piece) {
+  const bool single = QuorNlsState::Get().SingleByte();
+  piece.SetMemo(kKeptNulAtEnd | (single ? static_cast<std::uint64_t>(piece.GetLength()) + 1 : 0));
 }
