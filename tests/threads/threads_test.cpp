@@ -209,8 +209,6 @@ TEST(Threads, PositionsOfASharedTextAreFoundAtOnce) {
   for (int t = 0; t < 8; ++t) EXPECT_EQ(got[t], expected[t] + "x") << "thread " << t;
 }
 
-}  // namespace
-
 // Short strings made on one thread and freed on another, while each thread makes more of its
 // own: the small blocks freed on a thread serve its next strings, whichever thread took them.
 TEST(Threads, ShortStringsFreedOnAnotherThreadServeItsNextOnes) {
@@ -242,3 +240,5 @@ TEST(Threads, ShortStringsFreedOnAnotherThreadServeItsNextOnes) {
   for (std::thread& th : threads) th.join();
   for (int t = 0; t < kThreads; ++t) EXPECT_EQ(got[t], expected[t]) << "thread " << t;
 }
+
+}  // namespace

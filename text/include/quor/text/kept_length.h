@@ -16,7 +16,12 @@
 inline constexpr std::uint64_t kKeptNulAtEnd = std::uint64_t{1} << 62;
 inline constexpr std::uint64_t kKeptCount = kKeptNulAtEnd - 1;
 
-inline void QuorKeepLength(const CString& text, std::size_t chars) { text.SetMemo(chars + 1); }
+// The memo bits that keep a count of `chars`.
+inline std::uint64_t QuorCountMemo(std::size_t chars) { return chars + 1; }
+
+inline void QuorKeepLength(const CString& text, std::size_t chars) {
+  text.SetMemo(QuorCountMemo(chars));
+}
 
 // The kept count, or -1 when the buffer keeps none.
 inline long long QuorKeptLength(const CString& text) {
@@ -54,5 +59,6 @@ inline std::size_t QuorByteLength(const CString& text) {
 // made) its count is its byte count.
 inline void QuorKeepCut(const CString& piece) {
   const bool single = QuorNlsState::Get().SingleByte();
-  piece.SetMemo(kKeptNulAtEnd | (single ? static_cast<std::uint64_t>(piece.GetLength()) + 1 : 0));
+  const auto bytes = static_cast<std::size_t>(piece.GetLength());
+  piece.SetMemo(kKeptNulAtEnd | (single ? QuorCountMemo(bytes) : 0));
 }

@@ -94,8 +94,8 @@ template <bool kFourByte, class Blocks>
 QUOR_TARGET inline Counted CountShort(const Blocks& blocks, const unsigned char* p,
                                       std::size_t n) {
   const ShortBlock text = blocks.template Short<kFourByte>(p, n);
-  std::size_t m = n > kAfterBytes<kFourByte> ? n - kAfterBytes<kFourByte> : 0;
-  if constexpr (!kFourByte) m = n;
+  // The bytes whose characters are known in full: in GB18030, all but the last three.
+  std::size_t m = !kFourByte ? n : n > kAfterBytes<true> ? n - kAfterBytes<true> : 0;
   if (text.nuls != 0) m = static_cast<std::size_t>(__builtin_ctzll(text.nuls));
   if (m == 0) return {0, 0};
   PairRuns runs;
