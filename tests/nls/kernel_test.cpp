@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-// The block kernels behind counts and spans: short texts, plain ASCII, every length a block's
-// end can fall on and every alignment, and GB18030's four-byte forms wherever they fall in a
-// block, all agree with stepping a cursor one character at a time.
+// The block kernels behind counts, walks and spans: short texts, plain ASCII, every length a
+// block's end can fall on and every alignment, and GB18030's four-byte forms wherever they fall in
+// a block, all agree with stepping a cursor one character at a time.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -89,6 +89,11 @@ TEST(Kernels, EveryLengthAndAlignmentAgreesWithStepping) {
           ASSERT_EQ(NlsBytesToChars(counted.c_str(), n, h, g), chars);
           const Placed spanned(text, alignment, true);
           ASSERT_EQ(NlsCharsToBytes(spanned.c_str(), within, h, g), whole[within]);
+          // A walk to n inside the text, whose bytes after n may finish a character.
+          NlsCursor c;
+          NlsCursorOpen(spanned.c_str(), text.size(), &c, h, g, 1);
+          ASSERT_EQ(NlsCursorAdvance(&c, n, g), within);
+          ASSERT_EQ(c.pos, whole[within]);
         }
       }
     }

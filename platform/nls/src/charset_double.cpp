@@ -33,15 +33,21 @@ std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor,
 }
 
 Counted Walk(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
-  return WalkInBlocks<Length>(cs, p, stop, avail, Kernels().doubleByte);
+  return WalkInBlocks<Length>(cs, p, stop, avail, cs.kernels.walk);
 }
 
 std::size_t Span(const Charset& cs, const unsigned char* p, std::size_t chars) {
-  return SpanInBlocks<Length>(cs, p, chars, Kernels().doubleByte);
+  return SpanInBlocks<Length>(cs, p, chars, cs.kernels.walk);
 }
 
 }  // namespace
 
-const CharsetKind kDoubleByteKind = {Length, Walk, Span, Before, LeadLength, 2};
+const CharsetKind kDoubleByteKind = {.length = Length,
+                                     .walk = Walk,
+                                     .span = Span,
+                                     .before = Before,
+                                     .leadLength = LeadLength,
+                                     .maxLength = 2,
+                                     .blocks = BlockFamily::kDoubleByte};
 
 }  // namespace quornls

@@ -48,15 +48,22 @@ std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor,
 }
 
 Counted Walk(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
-  return WalkInBlocks<Length>(cs, p, stop, avail, Kernels().gb18030);
+  return WalkInBlocks<Length>(cs, p, stop, avail, cs.kernels.walk);
 }
 
 std::size_t Span(const Charset& cs, const unsigned char* p, std::size_t chars) {
-  return SpanInBlocks<Length>(cs, p, chars, Kernels().gb18030);
+  return SpanInBlocks<Length>(cs, p, chars, cs.kernels.walk);
 }
 
 }  // namespace
 
-const CharsetKind kGb18030Kind = {Length, Walk, Span, Before, LeadLength, 4, nullptr, kFormDigits};
+const CharsetKind kGb18030Kind = {.length = Length,
+                                  .walk = Walk,
+                                  .span = Span,
+                                  .before = Before,
+                                  .leadLength = LeadLength,
+                                  .maxLength = 4,
+                                  .asciiAfterFirst = kFormDigits,
+                                  .blocks = BlockFamily::kGb18030};
 
 }  // namespace quornls

@@ -21,6 +21,20 @@ struct Counted {
   std::size_t chars = 0;
 };
 
+// A block kernel: counts the characters of the n bytes at p many at a time (the contract is
+// in kernels/kernels.h).
+using BlockKernel = Counted (*)(const Charset& cs, const unsigned char* p, std::size_t n);
+
+// A set's block kernels, chosen when it loads for the processor and the set's ranges; null
+// for the kinds that have none.
+struct SetKernels {
+  BlockKernel walk = nullptr;   // for walks, which may stop anywhere in a text
+  BlockKernel whole = nullptr;  // for a whole text, which no byte follows
+};
+
+// The kinds of set that block kernels count.
+enum class BlockFamily { kNone, kUtf8, kDoubleByte, kGb18030 };
+
 // Inclusive byte range.
 struct ByteRange {
   unsigned char first;
@@ -59,6 +73,8 @@ struct CharsetKind {
   // Bytes below 0x80 that a character may hold after its first byte besides the set's trail
   // bytes (GB18030's form digits); none (first above last) in the other kinds.
   ByteRange asciiAfterFirst = {1, 0};
+  // The block kernels that count the kind's texts.
+  BlockFamily blocks = BlockFamily::kNone;
 };
 
 extern const CharsetKind kSingleByteKind;
@@ -98,6 +114,7 @@ struct Charset {
   std::array<std::uint16_t, 256> classes{};  // NlsClassTable
   // Sets with ranges: what the vector kernels look up of each byte (kBlockLead, ...).
   std::array<std::uint8_t, 256> blockClasses{};
+  SetKernels kernels;
   unsigned index = 0;  // position in the set table (per-thread converter caches)
   // Classes of two-byte characters, filled in as they are met (see classes.cpp).
   std::unique_ptr<std::atomic<std::uint8_t>[]> pairClasses;

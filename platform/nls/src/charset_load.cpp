@@ -7,6 +7,7 @@
 
 #include "charset_internal.h"
 #include "kernels/generic/four_byte_forms.h"
+#include "kernels/kernels.h"
 #include "unicode_internal.h"
 
 namespace quornls {
@@ -22,6 +23,7 @@ std::unique_ptr<Charset> Build(const CharsetDef& def, unsigned index) {
   auto cs = std::make_unique<Charset>();
   cs->def = &def;
   cs->kind = def.kind;
+  cs->kernels = KernelsFor(def.kind->blocks, def);
   cs->index = index;
   MarkRanges(cs->lead, def.leads, def.leadCount);
   MarkRanges(cs->trail, def.trails, def.trailCount);

@@ -72,11 +72,11 @@ std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor,
 }
 
 Counted WalkUtf8(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
-  return WalkInBlocks<Length<kUtf8Leads>>(cs, p, stop, avail, Kernels().utf8);
+  return WalkInBlocks<Length<kUtf8Leads>>(cs, p, stop, avail, cs.kernels.walk);
 }
 
 std::size_t SpanUtf8(const Charset& cs, const unsigned char* p, std::size_t chars) {
-  return SpanInBlocks<Length<kUtf8Leads>>(cs, p, chars, Kernels().utf8);
+  return SpanInBlocks<Length<kUtf8Leads>>(cs, p, chars, cs.kernels.walk);
 }
 
 // The sequence is well-formed (its length came from Length), so only the payload bits count.
@@ -89,8 +89,14 @@ std::int32_t Decode(const unsigned char* p, std::size_t len) {
 
 }  // namespace
 
-const CharsetKind kUtf8Kind = {Length<kUtf8Leads>,     WalkUtf8, SpanUtf8, Before<kUtf8Leads>,
-                               LeadLength<kUtf8Leads>, 4,        Decode};
+const CharsetKind kUtf8Kind = {.length = Length<kUtf8Leads>,
+                               .walk = WalkUtf8,
+                               .span = SpanUtf8,
+                               .before = Before<kUtf8Leads>,
+                               .leadLength = LeadLength<kUtf8Leads>,
+                               .maxLength = 4,
+                               .decode = Decode,
+                               .blocks = BlockFamily::kUtf8};
 const CharsetKind kCesu8Kind = {Length<kCesu8Leads>,
                                 WalkWith<Length<kCesu8Leads>>,
                                 SpanWith<Length<kCesu8Leads>>,

@@ -11,7 +11,6 @@
 
 #include "charset_internal.h"
 #include "kernels/generic/plain_ascii.h"
-#include "kernels/kernels.h"
 
 namespace quornls {
 

@@ -2,6 +2,7 @@
 // Measuring whole texts: characters in a byte count and bytes of a character count.
 #include <cstring>
 
+#include "charset_walk.h"
 #include "kernels/generic/plain_ascii.h"
 #include "language_internal.h"
 
@@ -35,7 +36,12 @@ std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxg
   const auto* p = reinterpret_cast<const unsigned char*>(text);
   // A short value of ASCII only, as many database values are, is its own count.
   if (n - 8 <= kShortText - 8 && PlainAsciiText(p, n)) return n;
-  return cs.kind->walk(cs, p, n, n).chars;
+  // The set's kernel takes what it vouches for of the whole text, straight; the walk the rest.
+  if (cs.kernels.whole == nullptr || n < kFewest) return cs.kind->walk(cs, p, n, n).chars;
+  const Counted fast = cs.kernels.whole(cs, p, n);
+  if (fast.bytes == n) return fast.chars;
+  const std::size_t rest = n - fast.bytes;
+  return fast.chars + cs.kind->walk(cs, p + fast.bytes, rest, rest).chars;
 }
 
 std::size_t NlsCharStartBefore(const char* text, std::size_t floor, std::size_t end, const lxhnd* h,

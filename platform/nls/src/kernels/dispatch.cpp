@@ -45,6 +45,21 @@ const BlockKernels& Kernels() {
   return chosen;
 }
 
+SetKernels KernelsFor(BlockFamily family, const CharsetDef& def) {
+  const BlockKernels& kernels = Kernels();
+  switch (family) {
+    case BlockFamily::kUtf8:
+      return kernels.utf8(def);
+    case BlockFamily::kDoubleByte:
+      return kernels.doubleByte(def);
+    case BlockFamily::kGb18030:
+      return kernels.gb18030(def);
+    case BlockFamily::kNone:
+      break;
+  }
+  return {};
+}
+
 bool KernelsRunAvx2() {
 #if QUOR_HAVE_X86_KERNELS
   return &Kernels() != &scalar::kKernels;

@@ -20,13 +20,19 @@
 
 namespace quornls {
 
-using BlockKernel = Counted (*)(const Charset& cs, const unsigned char* p, std::size_t n);
+// A set's kernels come in two: SetKernels::walk is the kernel above, and SetKernels::whole the
+// same for a text that ends after its n bytes: it counts the characters that end there as
+// the walk with no byte after them does (a lead byte there stands alone), so that only bytes
+// it does not vouch for, or a NUL, leave it short of n.
+//
+// A family's kernels for the set `def`, chosen among by its ranges where that pays.
+using KernelChooser = SetKernels (*)(const CharsetDef& def);
 
 struct BlockKernels {
-  const char* name;        // the instruction set, as QUOR_KERNELS names it
-  BlockKernel utf8;        // AL32UTF8, well-formed sequences only
-  BlockKernel doubleByte;  // a lead and a trail byte from the set's ranges
-  BlockKernel gb18030;     // the same, with four-byte forms
+  const char* name;          // the instruction set, as QUOR_KERNELS names it
+  KernelChooser utf8;        // AL32UTF8, well-formed sequences only
+  KernelChooser doubleByte;  // a lead and a trail byte from the set's ranges
+  KernelChooser gb18030;     // the same, with four-byte forms
 };
 
 namespace scalar {
@@ -46,6 +52,10 @@ extern const BlockKernels kKernels;
 // chosen on the first call. QUOR_KERNELS in the environment (scalar, avx2, avx512) asks for a
 // narrower one, for tests and for comparing them; a set the processor lacks is never chosen.
 const BlockKernels& Kernels();
+
+// The kernels of the set `def` of family `family` from the instruction set Kernels() chose:
+// none for BlockFamily::kNone.
+SetKernels KernelsFor(BlockFamily family, const CharsetDef& def);
 
 // Whether the kernels chosen run AVX2 (the AVX-512 ones do as well): for the other vector code
 // of the library, so that one choice, and QUOR_KERNELS, governs it all.

@@ -15,9 +15,9 @@
 
 namespace quornls::avx2 {
 
-QUOR_TARGET Counted CountUtf8Blocks(const Charset& cs, const unsigned char* p, std::size_t n);
-QUOR_TARGET Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p, std::size_t n);
-QUOR_TARGET Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n);
+SetKernels Utf8Kernels(const CharsetDef& def);
+SetKernels DoubleByteKernels(const CharsetDef& def);
+SetKernels Gb18030Kernels(const CharsetDef& def);
 
 QUOR_TARGET inline __m256i Load(const unsigned char* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));

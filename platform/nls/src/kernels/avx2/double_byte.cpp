@@ -111,10 +111,10 @@ class PairBlocks {
       return static_cast<std::uint32_t>(
           _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_setzero_si256())));
     };
-    return {{join(leads_.In32(first), leads_.In32(last)),
-             join(trails_.In32(first), trails_.In32(last)),
-             kDigits ? join(digits_.In32(first), digits_.In32(last)) : 0},
-            join(nuls(first), nuls(last))};
+    return {
+        {join(leads_.In32(first), leads_.In32(last)), join(trails_.In32(first), trails_.In32(last)),
+         kDigits ? join(digits_.In32(first), digits_.In32(last)) : 0},
+        join(nuls(first), nuls(last))};
   }
 
   Ranges<kLeads> leads_;
@@ -171,20 +171,17 @@ QUOR_TARGET inline Lanes Popcounts(Lanes v) {
 // The sets' numbers of ranges, as charset_table.cpp has them, are built in: GBK, Big5 and
 // GB18030 one lead range and two trail ranges, Shift-JIS two and two, EUC-KR one and one.
 // Any other set's are counted as the blocks are classified.
-QUOR_TARGET Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p,
-                                          std::size_t n) {
-  const std::size_t leads = cs.def->leadCount, trails = cs.def->trailCount;
-  if (leads == 1 && trails == 2) return CountPairs<false, PairBlocks<1, 2>>(cs, p, n);
-  if (leads == 2 && trails == 2) return CountPairs<false, PairBlocks<2, 2>>(cs, p, n);
-  if (leads == 1 && trails == 1) return CountPairs<false, PairBlocks<1, 1>>(cs, p, n);
-  return CountPairs<false, PairBlocks<0, 0>>(cs, p, n);
+SetKernels DoubleByteKernels(const CharsetDef& def) {
+  const std::size_t leads = def.leadCount, trails = def.trailCount;
+  if (leads == 1 && trails == 2) return PairKernels<false, PairBlocks<1, 2>>();
+  if (leads == 2 && trails == 2) return PairKernels<false, PairBlocks<2, 2>>();
+  if (leads == 1 && trails == 1) return PairKernels<false, PairBlocks<1, 1>>();
+  return PairKernels<false, PairBlocks<0, 0>>();
 }
 
-QUOR_TARGET Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n) {
-  if (cs.def->leadCount == 1 && cs.def->trailCount == 2) {
-    return CountPairs<true, PairBlocks<1, 2>>(cs, p, n);
-  }
-  return CountPairs<true, PairBlocks<0, 0>>(cs, p, n);
+SetKernels Gb18030Kernels(const CharsetDef& def) {
+  if (def.leadCount == 1 && def.trailCount == 2) return PairKernels<true, PairBlocks<1, 2>>();
+  return PairKernels<true, PairBlocks<0, 0>>();
 }
 
 }  // namespace quornls::avx2

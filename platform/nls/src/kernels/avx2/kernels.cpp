@@ -3,6 +3,6 @@
 
 namespace quornls::avx2 {
 
-const BlockKernels kKernels = {"avx2", CountUtf8Blocks, CountDoubleByteBlocks, CountGb18030Blocks};
+const BlockKernels kKernels = {"avx2", Utf8Kernels, DoubleByteKernels, Gb18030Kernels};
 
 }  // namespace quornls::avx2

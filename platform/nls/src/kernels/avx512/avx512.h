@@ -12,15 +12,16 @@
 
 #include "kernels/kernels.h"
 
-#define QUOR_TARGET                                                                           \
-  __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,avx512vpopcntdq,popcnt,bmi," \
-                        "bmi2")))
+#define QUOR_TARGET                                                                \
+  __attribute__((                                                                  \
+      target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,avx512vpopcntdq,popcnt,bmi," \
+             "bmi2")))
 
 namespace quornls::avx512 {
 
-QUOR_TARGET Counted CountUtf8Blocks(const Charset& cs, const unsigned char* p, std::size_t n);
-QUOR_TARGET Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p, std::size_t n);
-QUOR_TARGET Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n);
+SetKernels Utf8Kernels(const CharsetDef& def);
+SetKernels DoubleByteKernels(const CharsetDef& def);
+SetKernels Gb18030Kernels(const CharsetDef& def);
 
 QUOR_TARGET inline __m512i Load(const unsigned char* p) { return _mm512_loadu_si512(p); }
 

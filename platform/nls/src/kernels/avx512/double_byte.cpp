@@ -149,13 +149,8 @@ QUOR_TARGET inline Lanes Popcounts(Lanes v) {
 
 }  // namespace
 
-QUOR_TARGET Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p,
-                                          std::size_t n) {
-  return CountPairs<false, PairBlocks>(cs, p, n);
-}
+SetKernels DoubleByteKernels(const CharsetDef&) { return PairKernels<false, PairBlocks>(); }
 
-QUOR_TARGET Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n) {
-  return CountPairs<true, PairBlocks>(cs, p, n);
-}
+SetKernels Gb18030Kernels(const CharsetDef&) { return PairKernels<true, PairBlocks>(); }
 
 }  // namespace quornls::avx512

@@ -3,7 +3,6 @@
 
 namespace quornls::avx512 {
 
-const BlockKernels kKernels = {"avx512", CountUtf8Blocks, CountDoubleByteBlocks,
-                               CountGb18030Blocks};
+const BlockKernels kKernels = {"avx512", Utf8Kernels, DoubleByteKernels, Gb18030Kernels};
 
 }  // namespace quornls::avx512

@@ -125,10 +125,14 @@ class Groups {
 
 #include "kernels/generic/utf8_count.h"
 
-}  // namespace
-
 QUOR_TARGET Counted CountUtf8Blocks(const Charset&, const unsigned char* p, std::size_t n) {
   return CountUtf8(p, n);
 }
+
+}  // namespace
+
+// The walk's kernel serves a whole text too: it leaves a sequence that the n bytes cut short
+// to the walk, which in a whole text takes its bytes as malformed.
+SetKernels Utf8Kernels(const CharsetDef&) { return {CountUtf8Blocks, CountUtf8Blocks}; }
 
 }  // namespace quornls::avx512

@@ -88,14 +88,15 @@ inline constexpr std::size_t kAfterBytes = kFourByte ? 3 : 1;
 
 // A text of 64 bytes or fewer, the size of a database value: one read and one block's bit
 // work, with no loop. A NUL ends the characters before it, so those are known in full. So is
-// the last byte of a double-byte text, unless a character starts there with a lead byte: it
-// would pair with the byte after the text, if that is a trail byte.
-template <bool kFourByte, class Blocks>
-QUOR_TARGET inline Counted CountShort(const Blocks& blocks, const unsigned char* p,
-                                      std::size_t n) {
+// the rest of a whole text (kWhole). Of a text that a walk counts, the characters of the last
+// byte of a double-byte text are known unless one starts there with a lead byte, which would
+// pair with the byte after the text if that is a trail byte; in GB18030, those of all but the
+// last three bytes.
+template <bool kFourByte, bool kWhole, class Blocks>
+QUOR_TARGET inline Counted CountShort(const Blocks& blocks, const unsigned char* p, std::size_t n) {
+  constexpr std::size_t kAfter = kWhole || !kFourByte ? 0 : kAfterBytes<true>;
   const ShortBlock text = blocks.template Short<kFourByte>(p, n);
-  // The bytes whose characters are known in full: in GB18030, all but the last three.
-  std::size_t m = !kFourByte ? n : n > kAfterBytes<true> ? n - kAfterBytes<true> : 0;
+  std::size_t m = n > kAfter ? n - kAfter : 0;
   if (text.nuls != 0) m = static_cast<std::size_t>(__builtin_ctzll(text.nuls));
   if (m == 0) return {0, 0};
   PairRuns runs;
@@ -107,7 +108,7 @@ QUOR_TARGET inline Counted CountShort(const Blocks& blocks, const unsigned char*
     return forms.Done(runs.Done(m), m);
   }
   const Counted done = runs.Done(m);
-  if (m == n && ((text.classes.leads & ~continues) >> (n - 1) & 1) != 0) {
+  if (!kWhole && m == n && ((text.classes.leads & ~continues) >> (n - 1) & 1) != 0) {
     return {n - 1, done.chars - 1};
   }
   return done;
@@ -115,18 +116,19 @@ QUOR_TARGET inline Counted CountShort(const Blocks& blocks, const unsigned char*
 
 // A text of more than 64 bytes. Kept out of line: its frame (the batch's masks, the registers
 // its loops keep) would otherwise be set up for the short texts as well.
-template <bool kFourByte, class Blocks>
+// Of a whole text (kWhole), the characters of the last bytes are known too.
+template <bool kFourByte, bool kWhole, class Blocks>
 [[gnu::noinline]] QUOR_TARGET Counted CountLong(const Charset& cs, const unsigned char* p,
                                                 std::size_t n) {
-  constexpr std::size_t kAfter = kAfterBytes<kFourByte>;
+  constexpr std::size_t kAfter = kWhole ? 0 : kAfterBytes<kFourByte>;
   const Blocks blocks(cs);
   PairRuns runs;
   FourByteForms forms;
   BlockMasks masks[kBatch + 1];
   std::size_t off = 0;
   if (TakeBlocks<kFourByte>(blocks, runs, forms, p, n, off, masks) && n - off > kAfter) {
-    // Fewer than 128 bytes are left: the last of them but kAfter, whose characters are known
-    // in full.
+    // Fewer than 128 bytes are left: all but the last kAfter of them, whose characters are
+    // known in full.
     const std::size_t whole =
         ClassifyLast<kFourByte>(blocks, p + off, n - off, (n - off - kAfter + 63) / 64, masks);
     for (std::size_t k = 0; k < whole; ++k) {
@@ -140,8 +142,14 @@ template <bool kFourByte, class Blocks>
 }
 
 // Blocks: the implementation's PairBlocks, or one of several that it chooses among by set.
-template <bool kFourByte, class Blocks>
+template <bool kFourByte, bool kWhole, class Blocks>
 QUOR_TARGET Counted CountPairs(const Charset& cs, const unsigned char* p, std::size_t n) {
-  if (n <= 64) return CountShort<kFourByte>(Blocks(cs), p, n);
-  return CountLong<kFourByte, Blocks>(cs, p, n);
+  if (n <= 64) return CountShort<kFourByte, kWhole>(Blocks(cs), p, n);
+  return CountLong<kFourByte, kWhole, Blocks>(cs, p, n);
+}
+
+// A set's kernels (walk, whole text) with Blocks.
+template <bool kFourByte, class Blocks>
+SetKernels PairKernels() {
+  return {CountPairs<kFourByte, false, Blocks>, CountPairs<kFourByte, true, Blocks>};
 }

@@ -65,12 +65,8 @@ QUOR_TARGET inline std::size_t TakeWide(const PairBlocks&, PairRuns&, FourByteFo
 
 }  // namespace
 
-Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p, std::size_t n) {
-  return CountPairs<false, PairBlocks>(cs, p, n);
-}
+SetKernels DoubleByteKernels(const CharsetDef&) { return PairKernels<false, PairBlocks>(); }
 
-Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n) {
-  return CountPairs<true, PairBlocks>(cs, p, n);
-}
+SetKernels Gb18030Kernels(const CharsetDef&) { return PairKernels<true, PairBlocks>(); }
 
 }  // namespace quornls::scalar

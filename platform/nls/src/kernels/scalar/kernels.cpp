@@ -3,7 +3,6 @@
 
 namespace quornls::scalar {
 
-const BlockKernels kKernels = {"scalar", CountUtf8Blocks, CountDoubleByteBlocks,
-                               CountGb18030Blocks};
+const BlockKernels kKernels = {"scalar", Utf8Kernels, DoubleByteKernels, Gb18030Kernels};
 
 }  // namespace quornls::scalar

@@ -12,8 +12,8 @@
 
 namespace quornls::scalar {
 
-Counted CountUtf8Blocks(const Charset& cs, const unsigned char* p, std::size_t n);
-Counted CountDoubleByteBlocks(const Charset& cs, const unsigned char* p, std::size_t n);
-Counted CountGb18030Blocks(const Charset& cs, const unsigned char* p, std::size_t n);
+SetKernels Utf8Kernels(const CharsetDef& def);
+SetKernels DoubleByteKernels(const CharsetDef& def);
+SetKernels Gb18030Kernels(const CharsetDef& def);
 
 }  // namespace quornls::scalar
