@@ -47,7 +47,26 @@ QUOR_TARGET inline std::size_t Whole(const unsigned char* p, std::size_t n) {
   return n;
 }
 
-QUOR_TARGET Counted CountUtf8(const unsigned char* p, std::size_t n) {
+// The bytes from `off` on, short of a group, up to their last whole character, `sum` counting
+// those before. Nothing after them is checked, so they are taken only where no sequence still
+// needs bytes after them and no NUL stands right before the end (a NUL shows only as the
+// first byte of a pair).
+[[gnu::always_inline]] QUOR_TARGET inline Counted CountLast(const Groups& groups,
+                                                            typename Groups::Sum& sum,
+                                                            const unsigned char* p, std::size_t n,
+                                                            std::size_t off) {
+  const std::size_t end = Whole(p, n);
+  const bool ends = (end < 1 || p[end - 1] < 0xC0) && (end < 2 || p[end - 2] < 0xE0) &&
+                    (end < 3 || p[end - 3] < 0xF0);
+  if (end > off && ends && p[end - 1] != 0 && groups.TakeShort(sum, p, off, end)) {
+    return {end, end - groups.Total(sum)};
+  }
+  return Settle(p, off, groups.Total(sum));
+}
+
+// A text of a group or more. Kept out of line, as the registers its loop keeps would
+// otherwise be set up for the short texts too.
+[[gnu::noinline]] QUOR_TARGET Counted CountLong(const unsigned char* p, std::size_t n) {
   using utf8::kGroup;
   const Groups groups;
   typename Groups::Sum sum{};
@@ -56,14 +75,11 @@ QUOR_TARGET Counted CountUtf8(const unsigned char* p, std::size_t n) {
     if (groups.Plain(p + off) && (off == 0 || !utf8::Due(p + off))) continue;
     if (!groups.Take(sum, p + off, off == 0)) return Settle(p, off, groups.Total(sum));
   }
-  // The last bytes, short of a group, up to their last whole character. Nothing after them
-  // is checked, so they are taken only where no sequence still needs bytes after them and
-  // no NUL stands right before the end (a NUL shows only as the first byte of a pair).
-  const std::size_t end = Whole(p, n);
-  const bool ends = (end < 1 || p[end - 1] < 0xC0) && (end < 2 || p[end - 2] < 0xE0) &&
-                    (end < 3 || p[end - 3] < 0xF0);
-  if (end > off && ends && p[end - 1] != 0 && groups.TakeShort(sum, p, off, end)) {
-    return {end, end - groups.Total(sum)};
-  }
-  return Settle(p, off, groups.Total(sum));
+  return CountLast(groups, sum, p, n, off);
+}
+
+QUOR_TARGET Counted CountUtf8(const unsigned char* p, std::size_t n) {
+  if (n >= utf8::kGroup) return CountLong(p, n);
+  typename Groups::Sum sum{};
+  return CountLast(Groups(), sum, p, n, 0);
 }
