@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kernels/generic/utf8_tables.h"
 #include "kernels/kernels.h"
 #include "nls_test_util.h"
 
@@ -49,7 +50,11 @@ class Placed {
   unsigned char* text_;
 };
 
-// Texts of 300 bytes or more in each set: plain ASCII, the set's own letters and faults.
+// Every length up to this many bytes is counted: past two of the UTF-8 count's groups and
+// several of the double-byte count's blocks.
+constexpr std::size_t kLongest = 2 * quornls::utf8::kGroup + 40;
+
+// Texts of kLongest bytes or more in each set: plain ASCII, the set's own letters and faults.
 std::vector<std::string> Texts(lxhnd* h) {
   const char* samples[] = {
       "plain ASCII words, with punctuation/and-delimiters: here\\there 0123456789 ",
@@ -59,7 +64,7 @@ std::vector<std::string> Texts(lxhnd* h) {
   for (const char* s : samples) {
     std::string enc, text;
     NlsFromUtf8(h, s, enc);
-    while (text.size() < 320) text += enc;
+    while (text.size() < kLongest + 20) text += enc;
     out.push_back(text);
   }
   // A fault every few characters: lone lead bytes, cut sequences, stray continuations.
@@ -78,7 +83,7 @@ TEST(Kernels, EveryLengthAndAlignmentAgreesWithStepping) {
     lxglo* g = nlstest::Global(h);
     for (const std::string& text : Texts(h)) {
       const std::vector<std::size_t> whole = Starts(h, text);
-      for (std::size_t n = 0; n <= 300; ++n) {
+      for (std::size_t n = 0; n <= kLongest; ++n) {
         const std::string prefix = text.substr(0, n);
         const std::size_t chars = Starts(h, prefix).size() - 1;
         // The characters of the whole text that start within the prefix.
@@ -130,7 +135,7 @@ TEST(Kernels, Utf8SequencesCutShortBeforeTheLastByte) {
   lxglo* g = nlstest::Global(h);
   const char* endings[] = {"e3 81 e6", "f0 9f 98 e6", "f0 9f e6", "e3 e6", "c3 f0", "e3 81 00"};
   for (const char* ending : endings) {
-    for (std::size_t n = 3; n <= 300; ++n) {
+    for (std::size_t n = 3; n <= kLongest; ++n) {
       SCOPED_TRACE(testing::Message() << ending << " n " << n);
       std::string text;
       while (text.size() < n)
@@ -143,6 +148,27 @@ TEST(Kernels, Utf8SequencesCutShortBeforeTheLastByte) {
       text += tail;
       nlstest::TailText counted(text);
       ASSERT_EQ(NlsBytesToChars(counted.c_str(), n, h, g), nlstest::StepCount(h, text.data(), n));
+    }
+  }
+}
+
+// A UTF-8 sequence cut short where a group of bytes ends, after whole characters, and plain
+// ASCII after it: the plain bytes still end the sequence, every byte of which is then a
+// character of its own.
+TEST(Kernels, Utf8SequencesCutShortBeforePlainText) {
+  lxhnd* h = nlstest::Lang("AL32UTF8");
+  lxglo* g = nlstest::Global(h);
+  for (const char* cut : {"e3 81", "f0 9f 98", "f0 9f", "e3", "c3"}) {
+    const std::string bytes = Hex(cut);
+    for (std::size_t end = quornls::utf8::kGroup - 8; end <= quornls::utf8::kGroup + 8; ++end) {
+      SCOPED_TRACE(testing::Message() << cut << " ending at " << end);
+      std::string text = "\xe6\x97\xa5";
+      text.append(end - bytes.size() - text.size(), 'a');
+      text += bytes;
+      text.append(3 * quornls::utf8::kGroup - end, 'a');
+      nlstest::TailText counted(text);
+      ASSERT_EQ(NlsBytesToChars(counted.c_str(), text.size(), h, g),
+                nlstest::StepCount(h, text.data(), text.size()));
     }
   }
 }

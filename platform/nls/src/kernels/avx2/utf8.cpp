@@ -89,8 +89,8 @@ class Groups {
   }
 
   QUOR_TARGET bool Plain(const unsigned char* q) const {
-    const __m256i low = _mm256_min_epi8(_mm256_min_epi8(Load(q), Load(q + 32)),
-                                        _mm256_min_epi8(Load(q + 64), Load(q + 96)));
+    __m256i low = Lowest(q);
+    for (std::size_t k = 128; k < utf8::kGroup; k += 128) low = _mm256_min_epi8(low, Lowest(q + k));
     // Signed, the bytes 01-7F are those above 0.
     return _mm256_movemask_epi8(_mm256_cmpgt_epi8(low, _mm256_setzero_si256())) == -1;
   }
@@ -110,6 +110,12 @@ class Groups {
       0,    0,    0,    0,    0,    0,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+  // Per lane, the lowest signed byte of the 128 bytes at q.
+  QUOR_TARGET static __m256i Lowest(const unsigned char* q) {
+    return _mm256_min_epi8(_mm256_min_epi8(Load(q), Load(q + 32)),
+                           _mm256_min_epi8(Load(q + 64), Load(q + 96)));
+  }
 
   // The first 32 bytes of a text, the bytes before them counting as blanks.
   QUOR_TARGET void First(__m256i& errors, __m256i& continuations, __m256i a) const {

@@ -83,7 +83,10 @@ class Groups {
 
   QUOR_TARGET bool Plain(const unsigned char* q) const {
     // Signed, the bytes 01-7F are those above 0.
-    const __m512i low = _mm512_min_epi8(Load(q), Load(q + 64));
+    __m512i low = _mm512_min_epi8(Load(q), Load(q + 64));
+    for (std::size_t k = 128; k < utf8::kGroup; k += 128) {
+      low = _mm512_min_epi8(low, _mm512_min_epi8(Load(q + k), Load(q + k + 64)));
+    }
     return _mm512_cmpgt_epi8_mask(low, _mm512_setzero_si512()) == ~0ull;
   }
 

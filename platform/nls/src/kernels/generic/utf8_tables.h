@@ -69,7 +69,7 @@ inline constexpr auto kFirstLowTable = Table(kFirstLow);
 inline constexpr auto kSecondHighTable = Table(kSecondHigh);
 
 // Bytes are judged in groups of this many.
-inline constexpr std::size_t kGroup = 128;
+inline constexpr std::size_t kGroup = 256;
 
 // Whether a sequence begun before q still needs bytes at q: the byte one back leads two or
 // more, two back three or more, or three back four (q[-3..-1] readable).
