@@ -35,12 +35,25 @@ struct SetKernels {
 // The kinds of set that block kernels count.
 enum class BlockFamily { kNone, kUtf8, kDoubleByte, kGb18030 };
 
+// A byte range as vector code tests it with one signed compare: b is in the range when
+// b + shift, a signed byte that wraps, is below `bound`.
+struct RangeTest {
+  std::int8_t shift;
+  std::int8_t bound;
+};
+
 // Inclusive byte range.
 struct ByteRange {
   unsigned char first;
   unsigned char last;
 
   constexpr bool Holds(unsigned char b) const { return b >= first && b <= last; }
+  // b is in the range when b - first, an unsigned byte, is at most last - first; moved by
+  // 0x80 more, that is a signed compare.
+  constexpr RangeTest Test() const {
+    return {static_cast<std::int8_t>(0x80 - first),
+            static_cast<std::int8_t>(-128 + (last - first) + 1)};
+  }
 };
 
 // The operations of one kind of set. None of them reads a byte at or past p + avail, nor a
@@ -112,8 +125,11 @@ struct Charset {
   std::array<bool, 256> lead{};   // sets with ranges: the byte leads a two-byte character
   std::array<bool, 256> trail{};  // sets with ranges: the byte may follow a lead byte
   std::array<std::uint16_t, 256> classes{};  // NlsClassTable
-  // Sets with ranges: what the vector kernels look up of each byte (kBlockLead, ...).
+  // Sets with ranges: what the vector kernels look up of each byte (kBlockLead, ...), and
+  // their lead and trail ranges as the kernels test them.
   std::array<std::uint8_t, 256> blockClasses{};
+  std::array<RangeTest, kMaxByteRanges> leadTests{};
+  std::array<RangeTest, kMaxByteRanges> trailTests{};
   SetKernels kernels;
   unsigned index = 0;  // position in the set table (per-thread converter caches)
   // Classes of two-byte characters, filled in as they are met (see classes.cpp).

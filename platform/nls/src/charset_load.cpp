@@ -27,6 +27,8 @@ std::unique_ptr<Charset> Build(const CharsetDef& def, unsigned index) {
   cs->index = index;
   MarkRanges(cs->lead, def.leads, def.leadCount);
   MarkRanges(cs->trail, def.trails, def.trailCount);
+  for (std::size_t i = 0; i < def.leadCount; ++i) cs->leadTests[i] = def.leads[i].Test();
+  for (std::size_t i = 0; i < def.trailCount; ++i) cs->trailTests[i] = def.trails[i].Test();
   for (unsigned b = 0; b < 256; ++b) {
     const bool digit = kFormDigits.Holds(static_cast<unsigned char>(b));
     cs->blockClasses[b] =

@@ -11,17 +11,16 @@
 namespace quornls::avx2 {
 namespace {
 
-// A set's byte ranges as vectors. A byte b is in [first, first + span] when b - first, an
-// unsigned byte, is at most span; moved by 0x80 that is a signed compare, one operation.
-// kCount is their number, 0 for as many as the set has: known when the code is built, it
-// leaves no test of it in the loop over the blocks.
+// A set's byte ranges as vectors, each tested with one compare (RangeTest). kCount is their
+// number, 0 for as many as the set has: known when the code is built, it leaves no test of it
+// in the loop over the blocks.
 template <std::size_t kCount>
 class Ranges {
  public:
-  QUOR_TARGET Ranges(const ByteRange* r, std::size_t count) : count_(kCount != 0 ? kCount : count) {
+  QUOR_TARGET Ranges(const RangeTest* t, std::size_t count) : count_(kCount != 0 ? kCount : count) {
     for (std::size_t i = 0; i < Count(); ++i) {
-      shift_[i] = _mm256_set1_epi8(static_cast<char>(0x80 - r[i].first));
-      above_[i] = _mm256_set1_epi8(static_cast<char>(-128 + (r[i].last - r[i].first) + 1));
+      shift_[i] = _mm256_set1_epi8(t[i].shift);
+      bound_[i] = _mm256_set1_epi8(t[i].bound);
     }
   }
 
@@ -35,7 +34,7 @@ class Ranges {
     __m256i in = _mm256_setzero_si256();
     for (std::size_t i = 0; i < Count(); ++i) {
       const __m256i moved = _mm256_add_epi8(v, shift_[i]);
-      in = _mm256_or_si256(in, _mm256_cmpgt_epi8(above_[i], moved));
+      in = _mm256_or_si256(in, _mm256_cmpgt_epi8(bound_[i], moved));
     }
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(in));
   }
@@ -44,18 +43,20 @@ class Ranges {
   std::size_t Count() const { return kCount != 0 ? kCount : count_; }
 
   __m256i shift_[kMaxByteRanges];
-  __m256i above_[kMaxByteRanges];
+  __m256i bound_[kMaxByteRanges];
   std::size_t count_;
 };
+
+inline constexpr RangeTest kDigitTest = kFormDigits.Test();
 
 // kLeads and kTrails: the set's numbers of lead and trail ranges, as Ranges takes them.
 template <std::size_t kLeads, std::size_t kTrails>
 class PairBlocks {
  public:
   QUOR_TARGET explicit PairBlocks(const Charset& cs)
-      : leads_(cs.def->leads, cs.def->leadCount),
-        trails_(cs.def->trails, cs.def->trailCount),
-        digits_(&kFormDigits, 1) {}
+      : leads_(cs.leadTests.data(), cs.def->leadCount),
+        trails_(cs.trailTests.data(), cs.def->trailCount),
+        digits_(&kDigitTest, 1) {}
 
   QUOR_TARGET bool Plain(const unsigned char* q) const {
     // Signed, the bytes 01-7F are those above 0.
