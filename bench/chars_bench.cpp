@@ -37,11 +37,9 @@ QUOR_BENCH_AS("get_length/strlen", GetLengthStrlen);
 // counted again and again teaches the branch predictor its pattern.
 constexpr std::size_t kFirstCopies = 8;
 
-void GetLengthFirstQuor(benchmark::State& state) {
+void FirstCount(benchmark::State& state, const std::vector<std::string>& copies) {
   std::vector<QuorString> texts;
-  for (const std::string& t :
-       quorbench::ShuffledCopies(static_cast<std::size_t>(state.range(0)), kFirstCopies))
-    texts.emplace_back(t.c_str());
+  for (const std::string& t : copies) texts.emplace_back(t.c_str());
   std::size_t i = 0;
   for (auto _ : state) {
     QuorString& s = texts[i++ % kFirstCopies];
@@ -51,16 +49,37 @@ void GetLengthFirstQuor(benchmark::State& state) {
   }
   SetBytes(state);
 }
-QUOR_BENCH_AS("get_length_first/quor", GetLengthFirstQuor);
 
-void GetLengthFirstStrlen(benchmark::State& state) {
-  const std::vector<std::string>& texts =
-      quorbench::ShuffledCopies(static_cast<std::size_t>(state.range(0)), kFirstCopies);
+void FirstStrlen(benchmark::State& state, const std::vector<std::string>& texts) {
   std::size_t i = 0;
   for (auto _ : state) benchmark::DoNotOptimize(std::strlen(texts[i++ % kFirstCopies].c_str()));
   SetBytes(state);
 }
+
+std::size_t Bytes(const benchmark::State& state) {
+  return static_cast<std::size_t>(state.range(0));
+}
+
+void GetLengthFirstQuor(benchmark::State& state) {
+  FirstCount(state, quorbench::ShuffledCopies(Bytes(state), kFirstCopies));
+}
+QUOR_BENCH_AS("get_length_first/quor", GetLengthFirstQuor);
+
+void GetLengthFirstStrlen(benchmark::State& state) {
+  FirstStrlen(state, quorbench::ShuffledCopies(Bytes(state), kFirstCopies));
+}
 QUOR_BENCH_AS("get_length_first/strlen", GetLengthFirstStrlen);
+
+// The first count again, of Japanese text.
+void GetLengthFirstJapaneseQuor(benchmark::State& state) {
+  FirstCount(state, quorbench::JapaneseCopies(Bytes(state), kFirstCopies));
+}
+QUOR_BENCH_AS("get_length_first_japanese/quor", GetLengthFirstJapaneseQuor);
+
+void GetLengthFirstJapaneseStrlen(benchmark::State& state) {
+  FirstStrlen(state, quorbench::JapaneseCopies(Bytes(state), kFirstCopies));
+}
+QUOR_BENCH_AS("get_length_first_japanese/strlen", GetLengthFirstJapaneseStrlen);
 
 // Code points, not UTF-16 units: what GetLength counts.
 void GetLengthIcu(benchmark::State& state) {

@@ -22,14 +22,17 @@ constexpr std::string_view kMixed =
     "Unicode text: Grüße, Привет мир, Καλημέρα, 日本語のテキスト, 中文文本, "
     "한국어 텍스트 - emoji 😀/ok\\done ";
 
-std::string Sample() {
+// The first of the samples that the set of the run holds, in its bytes.
+std::string FirstSample(std::initializer_list<std::string_view> samples) {
   lxhnd* h = DromCoreUtility::GetOracleLanguageID();
   std::string out;
-  for (std::string_view s : {kMixed, kJapanese, kWestern}) {
+  for (std::string_view s : samples) {
     if (NlsFromUtf8(h, s, out)) return out;
   }
   return "plain ASCII words, with punctuation/and-delimiters: here\\there ";
 }
+
+std::string Sample() { return FirstSample({kMixed, kJapanese, kWestern}); }
 
 // The sample's words, each with the blank that ends it.
 std::vector<std::string> Words(const std::string& sample) {
@@ -42,11 +45,8 @@ std::vector<std::string> Words(const std::string& sample) {
   return words;
 }
 
-}  // namespace
-
-std::string ShuffledText(std::size_t bytes, std::uint64_t seed, bool ascii) {
-  const std::vector<std::string> words = Words(
-      ascii ? "plain ASCII words, with punctuation/and-delimiters: here\\there 42 " : Sample());
+// A text of exactly `bytes` bytes of the words in an order drawn from `seed`.
+std::string Shuffled(const std::vector<std::string>& words, std::size_t bytes, std::uint64_t seed) {
   std::uint64_t state = seed * 0x9E3779B97F4A7C15ull + 1;
   std::string text;
   while (text.size() < bytes) {
@@ -59,6 +59,25 @@ std::string ShuffledText(std::size_t bytes, std::uint64_t seed, bool ascii) {
   }
   text.resize(bytes, ' ');
   return text;
+}
+
+}  // namespace
+
+std::string ShuffledText(std::size_t bytes, std::uint64_t seed, bool ascii) {
+  return Shuffled(
+      Words(ascii ? "plain ASCII words, with punctuation/and-delimiters: here\\there 42 "
+                  : Sample()),
+      bytes, seed);
+}
+
+const std::vector<std::string>& JapaneseCopies(std::size_t bytes, std::size_t copies) {
+  static std::map<std::size_t, std::vector<std::string>> made;
+  std::vector<std::string>& texts = made[bytes * 1000 + copies];
+  if (texts.empty()) {
+    const std::vector<std::string> words = Words(FirstSample({kJapanese, kWestern}));
+    for (std::size_t i = 0; i < copies; ++i) texts.push_back(Shuffled(words, bytes, i + 1));
+  }
+  return texts;
 }
 
 const std::vector<std::string>& ShuffledCopies(std::size_t bytes, std::size_t copies, bool ascii,

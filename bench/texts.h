@@ -34,6 +34,11 @@ const std::vector<std::string>& ShuffledCopies(std::size_t bytes, std::size_t co
                                                bool ascii = false, const char* tail = "",
                                                bool middle = false);
 
+// The same of the Japanese sample's words, in every set that holds them (the Western
+// sample's in the others): a text that GBK and GB18030 hold alike, which the mix of scripts
+// is not, so that the two compare on the same characters.
+const std::vector<std::string>& JapaneseCopies(std::size_t bytes, std::size_t copies);
+
 // The text of the size a benchmark runs at (its argument).
 inline const std::string& TextOf(const benchmark::State& state) {
   return Text(static_cast<std::size_t>(state.range(0)));
