@@ -26,13 +26,12 @@ std::size_t NlsCharsToBytes(const char* text, std::size_t n, const lxhnd* h, lxg
 
 std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxglo*) {
   if (text == nullptr) return 0;
-  // Counting may read every byte it is given, so a text given without a length is measured
-  // first; in a single-byte set that is the count.
+  // In a single-byte set the count is the bytes before the first NUL.
   const Charset& cs = CharsetOf(h);
-  if (n == kNlsNoLimit) {
-    n = std::strlen(text);
-    if (cs.SingleByte()) return n;
-  }
+  if (cs.SingleByte()) return n == kNlsNoLimit ? std::strlen(text) : strnlen(text, n);
+  // Counting may read every byte it is given, so a text given without a length is measured
+  // first.
+  if (n == kNlsNoLimit) n = std::strlen(text);
   const auto* p = reinterpret_cast<const unsigned char*>(text);
   // A short value of ASCII only, as many database values are, is its own count.
   if (n - 8 <= kShortText - 8 && PlainAsciiText(p, n)) return n;
