@@ -114,25 +114,26 @@ QUOR_TARGET inline Counted CountShort(const Blocks& blocks, const unsigned char*
   return done;
 }
 
-// A text of more than 64 bytes. Kept out of line: its frame (the batch's masks, the registers
-// its loops keep) would otherwise be set up for the short texts as well.
-// Of a whole text (kWhole), the characters of the last bytes are known too.
-template <bool kFourByte, bool kWhole, class Blocks>
+// A text of more than 64 bytes, of whose last `after` bytes the characters are not known in
+// full (none in a whole text). Kept out of line: its frame (the batch's masks, the registers
+// its loops keep) would otherwise be set up for the short texts as well. The walk's count and
+// the whole text's share it, as two copies of its loops would be code twice over and change
+// how the compiler lays out each.
+template <bool kFourByte, class Blocks>
 [[gnu::noinline]] QUOR_TARGET Counted CountLong(const Charset& cs, const unsigned char* p,
-                                                std::size_t n) {
-  constexpr std::size_t kAfter = kWhole ? 0 : kAfterBytes<kFourByte>;
+                                                std::size_t n, std::size_t after) {
   const Blocks blocks(cs);
   PairRuns runs;
   FourByteForms forms;
   BlockMasks masks[kBatch + 1];
   std::size_t off = 0;
-  if (TakeBlocks<kFourByte>(blocks, runs, forms, p, n, off, masks) && n - off > kAfter) {
-    // Fewer than 128 bytes are left: all but the last kAfter of them, whose characters are
+  if (TakeBlocks<kFourByte>(blocks, runs, forms, p, n, off, masks) && n - off > after) {
+    // Fewer than 128 bytes are left: all but the last `after` of them, whose characters are
     // known in full.
     const std::size_t whole =
-        ClassifyLast<kFourByte>(blocks, p + off, n - off, (n - off - kAfter + 63) / 64, masks);
+        ClassifyLast<kFourByte>(blocks, p + off, n - off, (n - off - after + 63) / 64, masks);
     for (std::size_t k = 0; k < whole; ++k) {
-      const unsigned m = static_cast<unsigned>(std::min<std::size_t>(64, n - off - kAfter));
+      const unsigned m = static_cast<unsigned>(std::min<std::size_t>(64, n - off - after));
       TakeBlock<kFourByte>(runs, forms, masks[k], masks[k + 1], off, m);
       off += m;
     }
@@ -145,7 +146,7 @@ template <bool kFourByte, bool kWhole, class Blocks>
 template <bool kFourByte, bool kWhole, class Blocks>
 QUOR_TARGET Counted CountPairs(const Charset& cs, const unsigned char* p, std::size_t n) {
   if (n <= 64) return CountShort<kFourByte, kWhole>(Blocks(cs), p, n);
-  return CountLong<kFourByte, kWhole, Blocks>(cs, p, n);
+  return CountLong<kFourByte, Blocks>(cs, p, n, kWhole ? 0 : kAfterBytes<kFourByte>);
 }
 
 // A set's kernels (walk, whole text) with Blocks.
