@@ -86,8 +86,8 @@ class Groups {
       continuations += Count(First(errors, Load(q)));
       k = 32;
     }
-    // Unrolled, the vectors' work would outgrow the registers and spill to the stack.
-#pragma GCC unroll 1
+    // Unrolled further, the vectors' work would outgrow the registers and spill to the stack.
+#pragma GCC unroll 2
     for (; k < utf8::kGroup; k += 32) {
       continuations +=
           Count(Vector(errors, Load(q + k), Load(q + k - 1), Load(q + k - 2), Load(q + k - 3)));

@@ -75,10 +75,18 @@ QUOR_TARGET inline std::size_t Whole(const unsigned char* p, std::size_t n) {
   using utf8::kGroup;
   const Groups groups;
   std::size_t continuations = 0;
-  std::size_t off = 0;
+  // The first group, before which stand blanks, is taken before the loop, whose groups then
+  // all read the three bytes before them.
+  if (!groups.Plain(p) && !groups.Take(continuations, p, true)) return Settle(p, 0, 0);
+  // A group with many continuation bytes is text of other letters, as the next most likely is:
+  // it is taken without the plain test, which it would all but surely fail.
+  bool mayBePlain = continuations < kGroup / 16;
+  std::size_t off = kGroup;
   for (; n - off >= kGroup; off += kGroup) {
-    if (groups.Plain(p + off) && (off == 0 || !utf8::Due(p + off))) continue;
-    if (!groups.Take(continuations, p + off, off == 0)) return Settle(p, off, continuations);
+    if (mayBePlain && groups.Plain(p + off) && !utf8::Due(p + off)) continue;
+    const std::size_t before = continuations;
+    if (!groups.Take(continuations, p + off, false)) return Settle(p, off, continuations);
+    mayBePlain = continuations - before < kGroup / 16;
   }
   return CountLast(groups, continuations, p, n, off);
 }
