@@ -10,69 +10,110 @@
 namespace quornls::avx2 {
 namespace {
 
-QUOR_TARGET __m256i Broadcast(const std::array<std::uint8_t, 16>& t) {
-  return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data())));
+alignas(32) constexpr auto kFirstHighLanes = utf8::InEachLane<32>(utf8::kFirstHighTable);
+alignas(32) constexpr auto kFirstLowLanes = utf8::InEachLane<32>(utf8::kFirstLowTable);
+alignas(32) constexpr auto kSecondHighLanes = utf8::InEachLane<32>(utf8::kSecondHighTable);
+
+alignas(32) constexpr auto kEndShift = utf8::EndLanes<32>(true);
+alignas(32) constexpr auto kEndLimits = utf8::EndLanes<32>(false);
+
+QUOR_TARGET __m256i LoadTable(const std::array<std::uint8_t, 32>& t) {
+  return _mm256_load_si256(reinterpret_cast<const __m256i*>(t.data()));
+}
+
+// The byte b in every lane. Written as a broadcast of four, GCC loads it in one instruction
+// rather than building it in a general register, moving it over and broadcasting it (three,
+// which a short text pays for each constant).
+QUOR_TARGET __m256i Splat(std::uint8_t b) {
+  return _mm256_broadcastd_epi32(_mm_cvtsi32_si128(static_cast<int>(b * 0x01010101u)));
+}
+
+// Blanks in a 16-byte lane, to put before a lane of text.
+QUOR_TARGET __m256i Blanks() {
+  return _mm256_castsi128_si256(_mm_broadcastd_epi32(_mm_cvtsi32_si128(0x20202020)));
 }
 
 QUOR_TARGET __m256i HighNibbles(__m256i v) {
-  return _mm256_and_si256(_mm256_srli_epi16(v, 4), _mm256_set1_epi8(0x0F));
-}
-
-// The bytes before each byte of v by N, the 32 bytes before v being prev.
-template <int N>
-QUOR_TARGET __m256i Before(__m256i v, __m256i prev) {
-  return _mm256_alignr_epi8(v, _mm256_permute2x128_si256(prev, v, 0x21), 16 - N);
+  return _mm256_and_si256(_mm256_srli_epi16(v, 4), Splat(0x0F));
 }
 
 class Groups {
  public:
-  using Sum = __m256i;  // continuation bytes per 64-bit lane
-
   QUOR_TARGET Groups()
-      : firstHigh_(Broadcast(utf8::kFirstHighTable)),
-        firstLow_(Broadcast(utf8::kFirstLowTable)),
-        secondHigh_(Broadcast(utf8::kSecondHighTable)) {}
+      : firstHigh_(LoadTable(kFirstHighLanes)),
+        firstLow_(LoadTable(kFirstLowLanes)),
+        secondHigh_(LoadTable(kSecondHighLanes)) {}
 
-  QUOR_TARGET bool Take(Sum& sum, const unsigned char* q, bool first) const {
-    // Error bits and, per lane, continuation bytes are folded over the group and judged once,
-    // so the loop keeps few registers live and branches once per group.
-    __m256i errors = _mm256_setzero_si256(), continuations = _mm256_setzero_si256();
-    std::size_t k = 0;
-    if (first) {
-      First(errors, continuations, Load(q));
-      k = 32;
+  QUOR_TARGET bool TakeAll(std::size_t& chars, const unsigned char* p, std::size_t n) const {
+    __m256i errors = _mm256_setzero_si256(), last;
+    std::size_t continuations;
+    if (n - 35 <= 64 - 35) {
+      // The first 32 bytes and the last 32, of which only those past the first count.
+      const unsigned char* q = p + n - 32;
+      last = Load(q);
+      continuations =
+          Count(First(errors, Load(p))) +
+          Count(Vector(errors, last, Load(q - 1), Load(q - 2), Load(q - 3)) >> (64 - n));
+    } else if (n - 19 <= 32 - 19) {
+      // The first 16 bytes and the last 16 in one vector, of whose second lane only the bytes
+      // past the first count. Before the first lane stand blanks, before the second the three
+      // bytes read before it, placed at the end of their lane.
+      last = _mm256_inserti128_si256(_mm256_castsi128_si256(Load16(p)), Load16(p + n - 16), 1);
+      const __m256i before =
+          _mm256_bslli_epi128(_mm256_inserti128_si256(Blanks(), Load16(p + n - 19), 1), 13);
+      const std::uint32_t mask =
+          Vector(errors, last, _mm256_alignr_epi8(last, before, 15),
+                 _mm256_alignr_epi8(last, before, 14), _mm256_alignr_epi8(last, before, 13));
+      continuations = Count(mask & 0xFFFF) + Count(mask >> (48 - n));
+    } else {
+      return false;
     }
-    // Unrolled, the vectors' work would outgrow the registers and spill to the stack.
-#pragma GCC unroll 1
-    for (; k < utf8::kGroup; k += 32) {
-      Vector(errors, continuations, Load(q + k), Load(q + k - 1), Load(q + k - 2), Load(q + k - 3));
-    }
+    // The text's last three bytes stand in the last lanes of `last`: nothing after them is
+    // judged, so none may lead a sequence that needs more and the last may not be a NUL.
+    errors = _mm256_or_si256(errors, _mm256_subs_epu8(_mm256_sub_epi8(last, LoadTable(kEndShift)),
+                                                      LoadTable(kEndLimits)));
     if (!_mm256_testz_si256(errors, errors)) return false;
-    sum = _mm256_add_epi64(sum, _mm256_sad_epu8(continuations, _mm256_setzero_si256()));
+    chars = n - continuations;
     return true;
   }
 
-  QUOR_TARGET bool TakeShort(Sum& sum, const unsigned char* p, std::size_t from,
+  QUOR_TARGET bool Take(std::size_t& sum, const unsigned char* q, bool first) const {
+    // Error bits are folded over the group and judged once, so the loop branches once a group.
+    __m256i errors = _mm256_setzero_si256();
+    std::size_t continuations = 0;
+    std::size_t k = 0;
+    if (first) {
+      continuations += Count(First(errors, Load(q)));
+      k = 32;
+    }
+    // Unrolled further, the vectors' work would outgrow the registers and spill to the stack.
+#pragma GCC unroll 2
+    for (; k < utf8::kGroup; k += 32) {
+      continuations +=
+          Count(Vector(errors, Load(q + k), Load(q + k - 1), Load(q + k - 2), Load(q + k - 3)));
+    }
+    if (!_mm256_testz_si256(errors, errors)) return false;
+    sum += continuations;
+    return true;
+  }
+
+  QUOR_TARGET bool TakeShort(std::size_t& sum, const unsigned char* p, std::size_t from,
                              std::size_t end) const {
-    __m256i errors = _mm256_setzero_si256(), continuations = _mm256_setzero_si256();
+    __m256i errors = _mm256_setzero_si256();
+    std::size_t continuations = 0;
     std::size_t k = from;
     for (; end - k >= 32; k += 32) {
-      if (k == 0) {
-        First(errors, continuations, Load(p));
-      } else {
-        Vector(errors, continuations, Load(p + k), Load(p + k - 1), Load(p + k - 2),
-               Load(p + k - 3));
-      }
+      continuations += Count(
+          k == 0 ? First(errors, Load(p))
+                 : Vector(errors, Load(p + k), Load(p + k - 1), Load(p + k - 2), Load(p + k - 3)));
     }
     if (k < end) {
       if (end >= 35) {
         // The last 32 bytes of the text, of which only the new ones count; those before were
         // judged already and judge the same again.
         const unsigned char* q = p + end - 32;
-        __m256i more = _mm256_setzero_si256();
-        Vector(errors, more, Load(q), Load(q - 1), Load(q - 2), Load(q - 3));
-        continuations =
-            _mm256_add_epi8(continuations, _mm256_and_si256(more, Load(kNewBytes + (end - k))));
+        const std::uint32_t last = Vector(errors, Load(q), Load(q - 1), Load(q - 2), Load(q - 3));
+        continuations += Count(last >> (32 - (end - k)));
       } else {
         // Too few bytes before the end for a vector: a copy, after the three bytes before
         // them and before blanks, which show no error after a whole character.
@@ -80,11 +121,12 @@ class Groups {
         std::memset(copy, ' ', sizeof copy);
         for (std::size_t b = 1; b <= 3 && b <= k; ++b) copy[3 - b] = p[k - b];
         std::memcpy(copy + 3, p + k, end - k);
-        Vector(errors, continuations, Load(copy + 3), Load(copy + 2), Load(copy + 1), Load(copy));
+        continuations +=
+            Count(Vector(errors, Load(copy + 3), Load(copy + 2), Load(copy + 1), Load(copy)));
       }
     }
     if (!_mm256_testz_si256(errors, errors)) return false;
-    sum = _mm256_add_epi64(sum, _mm256_sad_epu8(continuations, _mm256_setzero_si256()));
+    sum += continuations;
     return true;
   }
 
@@ -95,21 +137,14 @@ class Groups {
     return _mm256_movemask_epi8(_mm256_cmpgt_epi8(low, _mm256_setzero_si256())) == -1;
   }
 
-  QUOR_TARGET std::size_t Total(const Sum& sum) const {
-    return static_cast<std::size_t>(_mm256_extract_epi64(sum, 0)) +
-           static_cast<std::size_t>(_mm256_extract_epi64(sum, 1)) +
-           static_cast<std::size_t>(_mm256_extract_epi64(sum, 2)) +
-           static_cast<std::size_t>(_mm256_extract_epi64(sum, 3));
+ private:
+  QUOR_TARGET static __m128i Load16(const unsigned char* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   }
 
- private:
-  // Lanes 32 - k to 31 of the 32 bytes at kNewBytes + k are set: the last k bytes of a vector.
-  static constexpr unsigned char kNewBytes[64] = {
-      0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
-      0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
-      0,    0,    0,    0,    0,    0,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  QUOR_TARGET static std::size_t Count(std::uint32_t mask) {
+    return static_cast<std::size_t>(__builtin_popcount(mask));
+  }
 
   // Per lane, the lowest signed byte of the 128 bytes at q.
   QUOR_TARGET static __m256i Lowest(const unsigned char* q) {
@@ -117,30 +152,31 @@ class Groups {
                            _mm256_min_epi8(Load(q + 64), Load(q + 96)));
   }
 
-  // The first 32 bytes of a text, the bytes before them counting as blanks.
-  QUOR_TARGET void First(__m256i& errors, __m256i& continuations, __m256i a) const {
-    const __m256i blanks = _mm256_set1_epi8(' ');
-    Vector(errors, continuations, a, Before<1>(a, blanks), Before<2>(a, blanks),
-           Before<3>(a, blanks));
+  // The first 32 bytes of a text, the bytes before them counting as blanks: each lane of a
+  // is shifted in after the lane before it, the first after blanks.
+  QUOR_TARGET std::uint32_t First(__m256i& errors, __m256i a) const {
+    const __m256i before = _mm256_inserti128_si256(Blanks(), _mm256_castsi256_si128(a), 1);
+    return Vector(errors, a, _mm256_alignr_epi8(a, before, 15), _mm256_alignr_epi8(a, before, 14),
+                  _mm256_alignr_epi8(a, before, 13));
   }
 
-  // The 32 bytes v, given the bytes one, two and three before each of them.
-  QUOR_TARGET void Vector(__m256i& errors, __m256i& continuations, __m256i v, __m256i prev1,
-                          __m256i prev2, __m256i prev3) const {
+  // The 32 bytes v, given the bytes one, two and three before each of them: their errors are
+  // folded into `errors`, and the mask of their continuation bytes returned.
+  QUOR_TARGET std::uint32_t Vector(__m256i& errors, __m256i v, __m256i prev1, __m256i prev2,
+                                   __m256i prev3) const {
     const __m256i fh = _mm256_shuffle_epi8(firstHigh_, HighNibbles(prev1));
-    const __m256i fl =
-        _mm256_shuffle_epi8(firstLow_, _mm256_and_si256(prev1, _mm256_set1_epi8(0x0F)));
+    const __m256i fl = _mm256_shuffle_epi8(firstLow_, _mm256_and_si256(prev1, Splat(0x0F)));
     const __m256i sh = _mm256_shuffle_epi8(secondHigh_, HighNibbles(v));
     const __m256i pair = _mm256_and_si256(_mm256_and_si256(fh, fl), sh);
     // Where the byte two back leads three or four bytes, or three back leads four, this byte
     // must be a continuation: the due bit says it is one after a continuation.
-    const __m256i third = _mm256_subs_epu8(prev2, _mm256_set1_epi8(0xE0 - 0x80));
-    const __m256i fourth = _mm256_subs_epu8(prev3, _mm256_set1_epi8(0xF0 - 0x80));
-    const __m256i due = _mm256_and_si256(_mm256_or_si256(third, fourth),
-                                         _mm256_set1_epi8(static_cast<char>(utf8::kDueBit)));
+    const __m256i third = _mm256_subs_epu8(prev2, Splat(0xE0 - 0x80));
+    const __m256i fourth = _mm256_subs_epu8(prev3, Splat(0xF0 - 0x80));
+    const __m256i due = _mm256_and_si256(_mm256_or_si256(third, fourth), Splat(utf8::kDueBit));
     errors = _mm256_or_si256(errors, _mm256_xor_si256(pair, due));
-    // Continuation bytes 80-BF are the signed bytes below -64; a true compare is -1.
-    continuations = _mm256_sub_epi8(continuations, _mm256_cmpgt_epi8(_mm256_set1_epi8(-64), v));
+    // The second byte's table has the top bit of a continuation byte's entry set, and of no
+    // other (see utf8_tables.h): the byte mask of a continuation is its lookup's sign.
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(sh));
   }
 
   __m256i firstHigh_, firstLow_, secondHigh_;

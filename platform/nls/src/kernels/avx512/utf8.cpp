@@ -12,17 +12,14 @@
 namespace quornls::avx512 {
 namespace {
 
-// A 16-byte table in each 16-byte lane, as the shuffles look it up, made when the library is
-// built. (GCC 12 warns that its own broadcast reads an undefined register.)
-constexpr std::array<std::uint8_t, 64> InEachLane(const std::array<std::uint8_t, 16>& t) {
-  std::array<std::uint8_t, 64> lanes{};
-  for (std::size_t k = 0; k < 64; ++k) lanes[k] = t[k % 16];
-  return lanes;
-}
+// Loaded whole rather than broadcast: GCC 12 warns that its own broadcast reads an undefined
+// register.
+alignas(64) constexpr auto kFirstHighLanes = utf8::InEachLane<64>(utf8::kFirstHighTable);
+alignas(64) constexpr auto kFirstLowLanes = utf8::InEachLane<64>(utf8::kFirstLowTable);
+alignas(64) constexpr auto kSecondHighLanes = utf8::InEachLane<64>(utf8::kSecondHighTable);
 
-alignas(64) constexpr auto kFirstHighLanes = InEachLane(utf8::kFirstHighTable);
-alignas(64) constexpr auto kFirstLowLanes = InEachLane(utf8::kFirstLowTable);
-alignas(64) constexpr auto kSecondHighLanes = InEachLane(utf8::kSecondHighTable);
+alignas(64) constexpr auto kEndShift = utf8::EndLanes<64>(true);
+alignas(64) constexpr auto kEndLimits = utf8::EndLanes<64>(false);
 
 QUOR_TARGET __m512i HighNibbles(__m512i v) {
   return _mm512_and_si512(_mm512_srli_epi16(v, 4), _mm512_set1_epi8(0x0F));
@@ -37,14 +34,12 @@ QUOR_TARGET __m512i Before(__m512i v, __m512i prev) {
 
 class Groups {
  public:
-  using Sum = std::size_t;  // continuation bytes
-
   QUOR_TARGET Groups()
       : firstHigh_(_mm512_load_si512(kFirstHighLanes.data())),
         firstLow_(_mm512_load_si512(kFirstLowLanes.data())),
         secondHigh_(_mm512_load_si512(kSecondHighLanes.data())) {}
 
-  QUOR_TARGET bool Take(Sum& sum, const unsigned char* q, bool first) const {
+  QUOR_TARGET bool Take(std::size_t& sum, const unsigned char* q, bool first) const {
     // Errors are folded over the group and judged once, so the loop branches once a group.
     __m512i errors = _mm512_setzero_si512();
     std::size_t continuations = 0;
@@ -61,7 +56,7 @@ class Groups {
     return true;
   }
 
-  QUOR_TARGET bool TakeShort(Sum& sum, const unsigned char* p, std::size_t from,
+  QUOR_TARGET bool TakeShort(std::size_t& sum, const unsigned char* p, std::size_t from,
                              std::size_t end) const {
     // Bytes past the end read as blanks, which show no error after a whole character.
     __m512i errors = _mm512_setzero_si512();
@@ -81,6 +76,25 @@ class Groups {
     return true;
   }
 
+  QUOR_TARGET bool TakeAll(std::size_t& chars, const unsigned char* p, std::size_t n) const {
+    if (n > 64) return false;
+    // One vector, blanks after the text. The blank after a shorter text shows a sequence that
+    // its end cuts, or a NUL last; after 64 bytes stands none, and their last lanes are held
+    // to the end's limits instead (which, in a shorter text, a byte passes over only where the
+    // blank after it shows a fault as well).
+    const __m512i v = LoadFirst(p, n);
+    __m512i errors = _mm512_setzero_si512();
+    std::size_t continuations = 0;
+    First(errors, continuations, v);
+    if (_mm512_test_epi8_mask(errors, errors) != 0 ||
+        _mm512_cmpgt_epu8_mask(_mm512_sub_epi8(v, _mm512_load_si512(kEndShift.data())),
+                               _mm512_load_si512(kEndLimits.data())) != 0) {
+      return false;
+    }
+    chars = n - continuations;
+    return true;
+  }
+
   QUOR_TARGET bool Plain(const unsigned char* q) const {
     // Signed, the bytes 01-7F are those above 0.
     __m512i low = _mm512_min_epi8(Load(q), Load(q + 64));
@@ -89,8 +103,6 @@ class Groups {
     }
     return _mm512_cmpgt_epi8_mask(low, _mm512_setzero_si512()) == ~0ull;
   }
-
-  QUOR_TARGET std::size_t Total(const Sum& sum) const { return sum; }
 
  private:
   // The first 64 bytes of a text, the bytes before them counting as blanks.

@@ -68,6 +68,44 @@ inline constexpr auto kFirstHighTable = Table(kFirstHigh);
 inline constexpr auto kFirstLowTable = Table(kFirstLow);
 inline constexpr auto kSecondHighTable = Table(kSecondHigh);
 
+// The second byte's table marks a continuation byte (high nibble 8-B) with its top bit, the
+// error of two continuations, and no other byte: the vector kernels count continuation bytes
+// by the sign of that lookup.
+constexpr bool MarksContinuations() {
+  for (int nibble = 0; nibble < 16; ++nibble) {
+    if (((kSecondHighTable[nibble] & 0x80) != 0) != (nibble >= 0x8 && nibble <= 0xB)) return false;
+  }
+  return true;
+}
+static_assert(MarksContinuations());
+
+// A table in each 16-byte lane of a vector of `width` bytes, as the shuffles look it up, made
+// when the library is built: one load sets it up.
+template <std::size_t width>
+constexpr std::array<std::uint8_t, width> InEachLane(const std::array<std::uint8_t, 16>& t) {
+  std::array<std::uint8_t, width> lanes{};
+  for (std::size_t k = 0; k < width; ++k) lanes[k] = t[k % 16];
+  return lanes;
+}
+
+// The lanes a vector of `width` bytes that ends a text is checked against, that nothing after
+// it need be judged: its bytes less kEndShift show above kEndLimits where the third byte from
+// the end leads four bytes, the second three or four, or the last leads any or is a NUL
+// (which the shift takes round to FF).
+template <std::size_t width>
+constexpr std::array<std::uint8_t, width> EndLanes(bool shift) {
+  std::array<std::uint8_t, width> lanes{};
+  for (std::size_t k = 0; k < width; ++k) lanes[k] = shift ? 0 : 0xFF;
+  if (shift) {
+    lanes[width - 1] = 1;
+  } else {
+    lanes[width - 3] = 0xF0 - 1;
+    lanes[width - 2] = 0xE0 - 1;
+    lanes[width - 1] = 0xC0 - 2;
+  }
+  return lanes;
+}
+
 // Bytes are judged in groups of this many.
 inline constexpr std::size_t kGroup = 256;
 

@@ -11,14 +11,13 @@ namespace {
 
 class Groups {
  public:
-  using Sum = std::size_t;
-
-  bool Take(Sum& sum, const unsigned char* q, bool first) const {
+  bool Take(std::size_t& sum, const unsigned char* q, bool first) const {
     // A first group reads blanks before it, as a text's start does.
     return first ? TakeShort(sum, q, 0, utf8::kGroup) : TakeShort(sum, q - 3, 3, 3 + utf8::kGroup);
   }
 
-  bool TakeShort(Sum& sum, const unsigned char* p, std::size_t from, std::size_t end) const {
+  bool TakeShort(std::size_t& sum, const unsigned char* p, std::size_t from,
+                 std::size_t end) const {
     std::uint8_t errors = 0;
     std::size_t continuations = 0;
     for (std::size_t k = from; k < end; ++k) {
@@ -37,7 +36,8 @@ class Groups {
 
   bool Plain(const unsigned char* q) const { return PlainAscii(q, utf8::kGroup); }
 
-  std::size_t Total(const Sum& sum) const { return sum; }
+  // Byte by byte, a short text gains nothing by a way of its own.
+  bool TakeAll(std::size_t&, const unsigned char*, std::size_t) const { return false; }
 
  private:
   // The byte `by` before byte k of the text p; before the text, a blank.
