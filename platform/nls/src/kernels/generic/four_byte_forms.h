@@ -24,14 +24,7 @@ class FourByteForms {
   // Takes the block that PairRuns::Take took at byte `offset` of the text: bit k of `forms`
   // says that bytes k to k+3 make a form, `continues` is what Take returned, m as there.
   void Take(std::uint64_t forms, std::uint64_t continues, std::size_t offset, unsigned m) {
-    const std::uint64_t candidates = forms & ~continues;
-    // Without candidates two bytes apart there is no chain: every candidate is taken but one
-    // that a form taken at the end of the last block covers.
-    std::uint64_t taken = candidates & ~carry_;
-    if ((candidates & candidates >> 2) != 0) {
-      taken = Lane(candidates & kEven, carry_ & 1) | Lane((candidates & ~kEven) >> 1, carry_ >> 1)
-                                                         << 1;
-    }
+    const std::uint64_t taken = Taken(forms & ~continues, carry_);
     // Chosen without a branch: whether a block holds a form is as good as random.
     const std::size_t end = offset + 63 - static_cast<unsigned>(__builtin_clzll(taken | 1)) + 4;
     end_ = taken != 0 ? end : end_;
@@ -41,6 +34,15 @@ class FourByteForms {
 
   // A block without lead bytes.
   void Skip() { carry_ = 0; }
+
+  // The forms taken among the candidates of a block (forms that start a character as the
+  // pair runs see it), `carry` being what the block before leaves (Carry(); 0 for none).
+  static std::uint64_t Taken(std::uint64_t candidates, std::uint64_t carry) {
+    // Without candidates two bytes apart there is no chain: every candidate is taken but one
+    // that a form taken at the end of the last block covers.
+    if ((candidates & candidates >> 2) == 0) return candidates & ~carry;
+    return Lane(candidates & kEven, carry & 1) | Lane((candidates & ~kEven) >> 1, carry >> 1) << 1;
+  }
 
   // What Take would leave for the next block: bits 0 and 1, forms taken at bytes 62 and 63.
   std::uint64_t Carry() const { return carry_; }

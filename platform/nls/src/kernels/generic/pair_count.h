@@ -103,7 +103,15 @@ QUOR_TARGET inline Counted CountShort(const Blocks& blocks, const unsigned char*
   FourByteForms forms;
   const BlockMasks masks = Joined<kFourByte>(text.classes, ByteClasses{0, 0, 0});
   const std::uint64_t continues = runs.Take(masks.pairs, static_cast<unsigned>(m));
-  if constexpr (kFourByte) {
+  if constexpr (kFourByte && kWhole) {
+    // No form runs past the end of a whole text: each one taken is a character, not four.
+    std::uint64_t found = masks.leadDigits & masks.leadDigits >> 2;
+    if (m < 64) found &= (1ull << m) - 1;
+    const Counted done = runs.Done(m);
+    if (found == 0) return done;
+    const std::uint64_t taken = FourByteForms::Taken(found & ~continues, 0);
+    return {done.bytes, done.chars - 3 * static_cast<std::size_t>(__builtin_popcountll(taken))};
+  } else if constexpr (kFourByte) {
     TakeForms(forms, masks, BlockMasks{0, 0}, continues, 0, static_cast<unsigned>(m));
     return forms.Done(runs.Done(m), m);
   }
