@@ -2,6 +2,7 @@
 // Measuring character prefixes of long texts and skipping over them: the byte offsets are
 // those of stepping a cursor one character at a time, wherever a block-wise measure stops,
 // on well-formed and malformed texts, at the NUL and at a cursor's limit.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -87,6 +88,29 @@ TEST(Span, ArbitraryBytesAgreeWithStepping) {
   for (const std::string& cs : nlstest::AllCharsets()) {
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
       ExpectPrefixesAsStepped(cs, ArbitraryText(seed));
+    }
+  }
+}
+
+// A few characters, as a piece of a value asks for, are walked apart from the kernels: every
+// count up to past the fewest worth a kernel, from every character boundary of well-formed
+// and malformed stretches, up to and past the NUL.
+TEST(Span, FewCharactersFromEveryBoundaryAgreeWithStepping) {
+  for (const std::string& cs : nlstest::AllCharsets()) {
+    lxhnd* h = nlstest::Lang(cs);
+    lxglo* g = nlstest::Global(h);
+    for (const std::string& bytes :
+         {LongText(h, true).substr(0, 600), ArbitraryText(7).substr(0, 600)}) {
+      nlstest::TailText text(bytes, true);
+      const std::vector<std::size_t> offsets = StepOffsets(h, text.data(), kNlsNoLimit);
+      for (std::size_t at = 0; at < offsets.size(); ++at) {
+        const char* from = text.c_str() + offsets[at];
+        for (std::size_t k = 0; k <= 20; ++k) {
+          const std::size_t end = offsets[std::min(at + k, offsets.size() - 1)];
+          ASSERT_EQ(NlsCharsToBytes(from, k, h, g), end - offsets[at])
+              << cs << " at " << offsets[at] << " chars " << k;
+        }
+      }
     }
   }
 }
