@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <string_view>
 
 #include <quor/quorstring.h>
@@ -147,13 +146,14 @@ void QuorString::SetAt(int pos, char ch) {
 
 namespace {
 
-// The bytes of Mid(first, count) of a text that is not empty, or none when first is at or
-// past its length.
-std::optional<std::string_view> MidPiece(const CString& text, int first, int count) {
+// The bytes of Mid(first, count) of a text that is not empty, or none (a null view) when
+// first is at or past its length. Inlined into both forms of Mid, so that the view stays in
+// registers: a Mid of each value fetched costs little more than its copy.
+[[gnu::always_inline]] inline std::string_view MidPiece(const CString& text, int first, int count) {
   if (first < 0) first = 0;
   const char* p = text;
   const std::size_t start = QuorCharOffset(text, first);
-  if (p[start] == '\0') return std::nullopt;
+  if (p[start] == '\0') return {};
   return std::string_view(p + start, Span(text, start, count));
 }
 
@@ -180,16 +180,16 @@ QuorString Made(std::string_view piece) {
 void QuorString::Mid(int first, int count, QuorString& out) const {
   if (m_text.IsEmpty() || count < 0) return;
   QUORSTR_REQUIRE_NLS();
-  if (const auto piece = MidPiece(m_text, first, count)) {
-    QuorAssignPiece(out, piece->data(), piece->size());
+  if (const std::string_view piece = MidPiece(m_text, first, count); piece.data() != nullptr) {
+    QuorAssignPiece(out, piece.data(), piece.size());
   }
 }
 
 QuorString QuorString::Mid(int first, int count) const {
   if (m_text.IsEmpty() || count < 0) return QuorString();
   QUORSTR_REQUIRE_NLS(QuorString());
-  const auto piece = MidPiece(m_text, first, count);
-  return piece ? Made(*piece) : QuorString();
+  const std::string_view piece = MidPiece(m_text, first, count);
+  return piece.data() != nullptr ? Made(piece) : QuorString();
 }
 
 // A count that no text reaches gives everything from first, without measuring the text.

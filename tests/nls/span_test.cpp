@@ -2,6 +2,7 @@
 // Measuring character prefixes of long texts and skipping over them: the byte offsets are
 // those of stepping a cursor one character at a time, wherever a block-wise measure stops,
 // on well-formed and malformed texts, at the NUL and at a cursor's limit.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,19 +12,6 @@
 #include "nls_test_util.h"
 
 namespace {
-
-// Byte offset of every character boundary of text (up to the NUL or limit), by stepping.
-std::vector<std::size_t> StepOffsets(lxhnd* h, const void* text, std::size_t limit) {
-  lxglo* g = nlstest::Global(h);
-  NlsCursor c;
-  NlsCursorOpen(text, limit, &c, h, g, 1);
-  std::vector<std::size_t> offsets{0};
-  while (NlsCursorCharLength(&c) != 0) {
-    NlsCursorNext(&c, g);
-    offsets.push_back(c.pos);
-  }
-  return offsets;
-}
 
 // Long well-formed stretches of a set (a UTF-8 sample converted) with faults of many sets
 // spliced in every few hundred bytes, or none.
@@ -67,7 +55,8 @@ void ExpectPrefixesAsStepped(const std::string& cs, const std::string& bytes) {
   lxhnd* h = nlstest::Lang(cs);
   lxglo* g = nlstest::Global(h);
   nlstest::TailText text(bytes, true);
-  const std::vector<std::size_t> offsets = StepOffsets(h, text.data(), kNlsNoLimit);
+  const std::vector<std::size_t> offsets =
+      quortest::StepOffsets(h, nlstest::Global(h), text.data(), kNlsNoLimit);
   const std::size_t chars = offsets.size() - 1;
   for (std::size_t k : CountsToTry(chars)) {
     const std::size_t expected = k > chars ? offsets.back() : offsets[k];
@@ -91,6 +80,30 @@ TEST(Span, ArbitraryBytesAgreeWithStepping) {
   }
 }
 
+// A few characters, as a piece of a value asks for, are walked apart from the kernels: every
+// count up to past the fewest worth a kernel, from every character boundary of well-formed
+// and malformed stretches, up to and past the NUL.
+TEST(Span, FewCharactersFromEveryBoundaryAgreeWithStepping) {
+  for (const std::string& cs : nlstest::AllCharsets()) {
+    lxhnd* h = nlstest::Lang(cs);
+    lxglo* g = nlstest::Global(h);
+    for (const std::string& bytes :
+         {LongText(h, true).substr(0, 600), ArbitraryText(7).substr(0, 600)}) {
+      nlstest::TailText text(bytes, true);
+      const std::vector<std::size_t> offsets =
+          quortest::StepOffsets(h, nlstest::Global(h), text.data(), kNlsNoLimit);
+      for (std::size_t at = 0; at < offsets.size(); ++at) {
+        const char* from = text.c_str() + offsets[at];
+        for (std::size_t k = 0; k <= 20; ++k) {
+          const std::size_t end = offsets[std::min(at + k, offsets.size() - 1)];
+          ASSERT_EQ(NlsCharsToBytes(from, k, h, g), end - offsets[at])
+              << cs << " at " << offsets[at] << " chars " << k;
+        }
+      }
+    }
+  }
+}
+
 // A text without a NUL is read no further than the characters asked for: the last ones of a
 // text at the very end of its block measure as stepping does.
 TEST(Span, ReadsNoFurtherThanTheCharactersAskedFor) {
@@ -99,7 +112,8 @@ TEST(Span, ReadsNoFurtherThanTheCharactersAskedFor) {
     lxglo* g = nlstest::Global(h);
     const std::string bytes = LongText(h, false);
     nlstest::TailText text(bytes);
-    const std::vector<std::size_t> offsets = StepOffsets(h, text.data(), bytes.size());
+    const std::vector<std::size_t> offsets =
+        quortest::StepOffsets(h, nlstest::Global(h), text.data(), bytes.size());
     const std::size_t chars = offsets.size() - 1;
     for (std::size_t k : {chars / 2, chars - 64, chars - 2, chars - 1}) {
       EXPECT_EQ(NlsCharsToBytes(text.c_str(), k, h, g), offsets[k]) << cs << " chars " << k;
@@ -116,7 +130,8 @@ TEST(Span, StopsAtANulInALongText) {
     const std::size_t nul = bytes.size() / 2;
     bytes[nul] = '\0';
     nlstest::TailText text(bytes, true);
-    const std::vector<std::size_t> offsets = StepOffsets(h, text.data(), kNlsNoLimit);
+    const std::vector<std::size_t> offsets =
+        quortest::StepOffsets(h, nlstest::Global(h), text.data(), kNlsNoLimit);
     EXPECT_LE(offsets.back(), nul) << cs;
     EXPECT_EQ(NlsCharsToBytes(text.c_str(), offsets.size() + 100, h, g), offsets.back()) << cs;
     EXPECT_EQ(NlsCharsToBytes(text.c_str(), kNlsNoLimit, h, g), offsets.back()) << cs;
@@ -132,7 +147,8 @@ TEST(Span, SkipKeepsToTheCursorsLimit) {
     const std::string bytes = LongText(h, true);
     nlstest::TailText text(bytes, true);
     for (std::size_t limit : {bytes.size() / 3, bytes.size() / 3 + 1, bytes.size() / 3 + 2}) {
-      const std::vector<std::size_t> offsets = StepOffsets(h, text.data(), limit);
+      const std::vector<std::size_t> offsets =
+          quortest::StepOffsets(h, nlstest::Global(h), text.data(), limit);
       const std::size_t chars = offsets.size() - 1;
       for (std::size_t n :
            {std::size_t{1}, std::size_t{100}, chars / 2, chars - 1, chars, chars + 1, 2 * chars}) {

@@ -3,9 +3,12 @@
 // A target that an operation must leave untouched starts as "keep".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "chars_cases.h"
 
@@ -113,6 +116,68 @@ TEST(Extraction, LeftAndRight) {
     ExpectPiece(
         text, c.right, [&](const QuorString& s, QuorString& out) { s.Right(c.count, out); },
         [&](const QuorString& s) { return s.Right(c.count); });
+  }
+}
+
+// Short values of characters of every width the set has, of ASCII only, of malformed bytes,
+// and one cut by a NUL of its own.
+std::vector<std::string> ShortValues() {
+  std::string unit;
+  for (const char* c : {"a", "é", "日", "😀", " ", "ß", "本", "x"}) {
+    if (auto encoded = quortest::Encode(c)) unit += *encoded;
+  }
+  std::string wide;
+  while (wide.size() < 60) wide += unit;
+  const unsigned char alphabet[] = {0x20, 0x30, 0x39, 0x41, 0x5c, 0x80, 0x81, 0x8e, 0x8f,
+                                    0x9f, 0xa1, 0xbf, 0xc3, 0xe0, 0xe6, 0xf0, 0xfe};
+  std::uint32_t seed = 5;
+  std::string malformed;
+  while (malformed.size() < 90) {
+    seed = seed * 1103515245u + 12345u;
+    malformed += static_cast<char>(alphabet[(seed >> 16) % std::size(alphabet)]);
+  }
+  std::string cut = wide.substr(0, 20);
+  cut += '\0';
+  cut += wide;
+  return {wide, "plain value, 42 characters of ASCII only", malformed, cut};
+}
+
+// Every piece of short values, from every first position and for every count up to past the
+// few characters a span walks itself, agrees with stepping: from a fresh text, and from what
+// the text keeps of the pieces asked before.
+TEST(Extraction, PiecesOfShortValuesAgreeWithStepping) {
+  for (const std::string& value : ShortValues()) {
+    const std::vector<std::size_t> offsets =
+        quortest::StepOffsets(DromCoreUtility::GetOracleLanguageID(),
+                              DromCoreUtility::GetGlobalContextPtr(), value.data(), value.size());
+    const int n = static_cast<int>(offsets.size()) - 1;
+    const auto bytes = [&](int from, int to) {
+      from = std::clamp(from, 0, n);
+      to = std::clamp(to, from, n);
+      return value.substr(offsets[from], offsets[to] - offsets[from]);
+    };
+    const QuorString kept(value.data(), static_cast<int>(value.size()));
+    for (int first = -1; first <= n + 1; ++first) {
+      for (int count = 0; count <= 20; ++count) {
+        SCOPED_TRACE(std::to_string(value.size()) + " bytes, Mid " + std::to_string(first) + ", " +
+                     std::to_string(count));
+        const std::string expected = first < n ? bytes(first, std::max(first, 0) + count) : "";
+        const QuorString fresh(value.data(), static_cast<int>(value.size()));
+        ASSERT_EQ(Text(fresh.Mid(first, count)), expected);
+        ASSERT_EQ(Text(kept.Mid(first, count)), expected);
+        QuorString out("keep");
+        kept.Mid(first, count, out);
+        ASSERT_EQ(Text(out), first < n ? expected : "keep");
+      }
+    }
+    for (int count = 0; count <= n + 1; ++count) {
+      SCOPED_TRACE(std::to_string(value.size()) + " bytes, count " + std::to_string(count));
+      const QuorString fresh(value.data(), static_cast<int>(value.size()));
+      ASSERT_EQ(Text(fresh.Left(count)), bytes(0, count));
+      ASSERT_EQ(Text(kept.Left(count)), bytes(0, count));
+      ASSERT_EQ(Text(fresh.Right(count)), bytes(n - count, n));
+      ASSERT_EQ(Text(kept.Right(count)), bytes(n - count, n));
+    }
   }
 }
 

@@ -21,6 +21,17 @@ void RecordTrace(const char* text) { g_traces.emplace_back(text); }
 
 }  // namespace
 
+std::vector<std::size_t> StepOffsets(lxhnd* h, lxglo* g, const void* text, std::size_t limit) {
+  NlsCursor c;
+  NlsCursorOpen(text, limit, &c, h, g, 1);
+  std::vector<std::size_t> offsets{0};
+  while (NlsCursorCharLength(&c) != 0) {
+    NlsCursorNext(&c, g);
+    offsets.push_back(c.pos);
+  }
+  return offsets;
+}
+
 std::string Charset() { return NlsCharsetName(DromCoreUtility::GetOracleLanguageID()); }
 
 bool IsSingleByte() {

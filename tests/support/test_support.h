@@ -24,6 +24,10 @@ std::optional<std::string> Encode(std::string_view utf8);
 // A byte string written as hexadecimal ("82a0 5c"), spaces ignored.
 std::string Bytes(std::string_view hex);
 
+// The byte offset of every character boundary of the text (up to its NUL or limit) in the set
+// of h, by stepping a cursor one character at a time.
+std::vector<std::size_t> StepOffsets(lxhnd* h, lxglo* g, const void* text, std::size_t limit);
+
 // The bytes of a string, for comparisons that show both sides when they fail.
 inline std::string Text(const QuorString& s) { return s.GetString(); }
 

@@ -67,14 +67,18 @@ std::size_t BlockBytes(int capacity) {
   return sizeof(CStringData) + static_cast<std::size_t>(capacity) + 1;
 }
 
-CStringData* Alloc(int capacity) {
-  if (capacity < 0) AfxThrowMemoryException();
-  const std::size_t bytes = BlockBytes(capacity);
+// Memory for a block of `bytes` bytes (BlockBytes of its capacity), from where its size says.
+void* RawBlock(std::size_t bytes) {
   void* raw = bytes <= quormfc::kSmallBlockBytes   ? quormfc::TakeSmallBlock()
               : bytes >= quormfc::kLargeBlockBytes ? quormfc::MapLargeBlock(bytes)
                                                    : std::malloc(bytes);
   if (raw == nullptr) AfxThrowMemoryException();
-  auto* d = new (raw) CStringData{{1}, 0, capacity, {0}, {0}, {nullptr}};
+  return raw;
+}
+
+CStringData* Alloc(int capacity) {
+  if (capacity < 0) AfxThrowMemoryException();
+  auto* d = new (RawBlock(BlockBytes(capacity))) CStringData{{1}, 0, capacity, {0}, {0}, {nullptr}};
   d->text()[0] = '\0';
   return d;
 }
@@ -100,16 +104,33 @@ void CopyBytes(char* to, const char* from, std::size_t n) {
   }
 }
 
-// A new block holding the length bytes at text (length > 0) and a NUL, with nothing kept.
-CStringData* Copied(const char* text, int length) {
-  CStringData* d = Alloc(length);
+// The block at raw, of capacity length, holding the length bytes at text (length > 0) and a
+// NUL, with nothing kept.
+CStringData* Filled(void* raw, const char* text, int length) {
+  auto* d = new (raw) CStringData{{1}, length, length, {0}, {0}, {nullptr}};
   CopyBytes(d->text(), text, static_cast<std::size_t>(length));
-  d->length = length;
   d->text()[length] = '\0';
   return d;
 }
 
-void Free(CStringData* d) {
+// Copied into a block from wherever its size says; a count below 0 is refused, as by Alloc.
+CStringData* CopiedAnew(const char* text, int length) {
+  if (length < 0) AfxThrowMemoryException();
+  return Filled(RawBlock(BlockBytes(length)), text, length);
+}
+
+// A new block holding the length bytes at text (length > 0) and a NUL, with nothing kept. A
+// short text, as a piece of a value is, goes into a block the thread kept by a path with no
+// call on it, where its copy needs no memcpy either.
+CStringData* Copied(const char* text, int length) {
+  if (length >= 0 && BlockBytes(length) <= quormfc::kSmallBlockBytes) {
+    if (void* raw = quormfc::TakeKeptSmallBlock()) return Filled(raw, text, length);
+  }
+  return CopiedAnew(text, length);
+}
+
+// Frees a block of any size and the marks it keeps.
+[[gnu::noinline]] void FreeAnyBlock(CStringData* d) {
   if (void* marks = d->marks.load(std::memory_order_acquire)) std::free(marks);
   const std::size_t bytes = BlockBytes(d->capacity);
   d->~CStringData();
@@ -120,6 +141,17 @@ void Free(CStringData* d) {
   } else {
     std::free(d);
   }
+}
+
+// A small block that keeps no marks, as a piece of a value is, goes back to those the thread
+// keeps without a call; the header needs no destructor, so handing the block on ends it.
+static_assert(std::is_trivially_destructible_v<CStringData>);
+void Free(CStringData* d) {
+  if (BlockBytes(d->capacity) <= quormfc::kSmallBlockBytes &&
+      d->marks.load(std::memory_order_acquire) == nullptr && quormfc::KeepSmallBlock(d)) {
+    return;
+  }
+  FreeAnyBlock(d);
 }
 
 // The text of d changes: what was derived from it no longer holds. A held block stays held
@@ -165,14 +197,18 @@ bool CString::IsShared() const { return Shared(GetData()); }
 void CString::Attach(CStringData* data) { m_pchData = data->text(); }
 
 // A block with one owner is freed without a read-modify-write of its count: no other string
-// refers to it, so none can take a share of it meanwhile.
+// refers to it, so none can take a share of it meanwhile. The empty block counts no owner and
+// the constant ones never fall to one, so a count of one, as most strings have, is asked first.
 void CString::Release() {
   CStringData* d = GetData();
   m_pchData = g_nil.text;
-  if (d == Nil()) return;
   const int refs = d->refs.load(std::memory_order_acquire);
-  if (refs == kConstantRefs) return;
-  if (refs == 1 || refs < 0 || d->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Free(d);
+  if (refs == 1) {
+    Free(d);
+    return;
+  }
+  if (d == Nil() || refs == kConstantRefs) return;
+  if (refs < 0 || d->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Free(d);
 }
 
 // Expects this string to hold no buffer.

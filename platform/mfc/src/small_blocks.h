@@ -33,29 +33,43 @@ inline constinit thread_local SmallBlocks t_smallBlocks{nullptr, 0, false};
 // Makes the calling thread free the blocks it keeps when it ends.
 void DrainAtThreadEnd();
 
+// A small block the thread kept, or null when it keeps none.
+inline void* TakeKeptSmallBlock() {
+  SmallBlocks& kept = t_smallBlocks;
+  void* block = kept.first;
+  if (QUOR_EVERY_STRING_OWN_BLOCK || block == nullptr) return nullptr;
+  kept.first = *static_cast<void**>(block);
+  --kept.count;
+  return block;
+}
+
 // A small block: one the thread kept, or a new one from malloc; null when malloc gives none.
 inline void* TakeSmallBlock() {
-  SmallBlocks& kept = t_smallBlocks;
-  if (!QUOR_EVERY_STRING_OWN_BLOCK && kept.first != nullptr) {
-    void* block = kept.first;
-    kept.first = *static_cast<void**>(block);
-    --kept.count;
-    return block;
-  }
+  if (void* block = TakeKeptSmallBlock()) return block;
   return std::malloc(kSmallBlockBytes);
+}
+
+// Keeps a block of TakeSmallBlock, taken on any thread, for the thread's next one, without a
+// call: false, the block left to the caller, when the thread keeps enough already, has ended,
+// or has not yet made the drain that frees what it keeps.
+inline bool KeepSmallBlock(void* block) {
+  SmallBlocks& kept = t_smallBlocks;
+  if (QUOR_EVERY_STRING_OWN_BLOCK || kept.count >= SmallBlocks::kMost || !kept.drained) {
+    return false;
+  }
+  *static_cast<void**>(block) = kept.first;
+  kept.first = block;
+  ++kept.count;
+  return true;
 }
 
 // Gives back a block of TakeSmallBlock, taken on any thread.
 inline void GiveSmallBlock(void* block) {
   SmallBlocks& kept = t_smallBlocks;
-  if (!QUOR_EVERY_STRING_OWN_BLOCK && kept.count < SmallBlocks::kMost) {
-    if (!kept.drained) DrainAtThreadEnd();
-    *static_cast<void**>(block) = kept.first;
-    kept.first = block;
-    ++kept.count;
-    return;
+  if (!QUOR_EVERY_STRING_OWN_BLOCK && kept.count < SmallBlocks::kMost && !kept.drained) {
+    DrainAtThreadEnd();
   }
-  std::free(block);
+  if (!KeepSmallBlock(block)) std::free(block);
 }
 
 }  // namespace quormfc

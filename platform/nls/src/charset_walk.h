@@ -36,14 +36,16 @@ Counted WalkWith(const Charset& cs, const unsigned char* p, std::size_t stop, st
   return {i, chars};
 }
 
+// A span ends at the NUL at the latest, and no character's bytes reach past it (trail bytes
+// are never 0): each character is measured with no limit on the bytes it may take, which
+// spares Length its tests of the limit.
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
 std::size_t SpanWith(const Charset& cs, const unsigned char* p, std::size_t chars) {
   std::size_t i = 0;
-  while (chars > 0) {
+  for (; chars > 0; --chars) {
     const unsigned char b = p[i];
     if (b == 0) break;
-    i += b < 0x80 ? 1 : Length(cs, p + i, static_cast<std::size_t>(-1) - i);
-    --chars;
+    i += b < 0x80 ? 1 : Length(cs, p + i, static_cast<std::size_t>(-1));
   }
   return i;
 }
@@ -84,11 +86,10 @@ Counted WalkInBlocks(const Charset& cs, const unsigned char* p, std::size_t stop
 // kernel, which then never counts past the last character asked for and never reads a byte
 // the walk would not; the walk takes the stretch after each kernel call.
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
-std::size_t SpanInBlocks(const Charset& cs, const unsigned char* p, std::size_t chars,
-                         BlockKernel blocks) {
+[[gnu::noinline]] std::size_t SpanManyInBlocks(const Charset& cs, const unsigned char* p,
+                                               std::size_t chars, BlockKernel blocks) {
   std::size_t i = 0;
   while (chars > 0) {
-    // A few characters cost less to walk than to hand to the kernel.
     if (chars >= kFewest) {
       const Counted fast = blocks(cs, p + i, strnlen(reinterpret_cast<const char*>(p + i), chars));
       i += fast.bytes;
@@ -101,6 +102,16 @@ std::size_t SpanInBlocks(const Charset& cs, const unsigned char* p, std::size_t 
     }
   }
   return i;
+}
+
+// A few characters, as most spans are (a piece of a value, the next character), cost less to
+// walk than to hand to the kernel; walked apart from the kernel's calls, they need none of the
+// registers those keep, and so no frame.
+template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
+std::size_t SpanInBlocks(const Charset& cs, const unsigned char* p, std::size_t chars,
+                         BlockKernel blocks) {
+  if (chars < kFewest) return SpanWith<Length>(cs, p, chars);
+  return SpanManyInBlocks<Length>(cs, p, chars, blocks);
 }
 
 // For BeforeByWalk in the sets whose every byte inside a character, but its last, may lead

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include <quor/mfc/afx.h>
 
@@ -24,13 +25,15 @@
 inline constexpr std::size_t kMarkStride = 256;
 inline constexpr std::size_t kMarkedBytes = 1024;
 
-// Bytes of the first `chars` characters at text (a character boundary), up to its NUL. A
-// byte below 0x80 is a character of its own in every set, so one such character is measured
-// without a call.
+// Bytes of the first `chars` characters at text (a character boundary), up to its NUL. The
+// set is not asked where its answer is known: a byte below 0x80 is a character of its own in
+// every set, and every byte is one in a single-byte set.
 inline std::size_t QuorCharsToBytes(const char* text, std::size_t chars) {
   if (chars == 0) return 0;
   if (chars == 1 && static_cast<unsigned char>(*text) - 1u < 0x7fu) return 1;
-  return NlsCharsToBytes(text, chars, QuorNlsState::Get().language, QuorNlsState::Get().global);
+  const QuorNls& nls = QuorNlsState::Get();
+  if (nls.SingleByte()) return strnlen(text, chars);
+  return NlsCharsToBytes(text, chars, nls.language, nls.global);
 }
 
 // The offsets a long text keeps of its positions (see CString::GetMarks), read in place: the
