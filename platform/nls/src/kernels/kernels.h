@@ -3,7 +3,7 @@
 // in practice. Each algorithm is written once, in generic/, and built once per instruction set
 // in a folder of its own: scalar/ (portable C++, built for every target), avx2/ and avx512/
 // (x86-64 only, left out when QUOR_SIMD is off). Kernels() hands out the set the processor
-// runs.
+// runs, from which each character set takes its own when it loads (KernelsFor).
 //
 // Every kernel counts the characters of the n bytes at p, p being a character boundary. It
 // stops before a NUL, before bytes it does not vouch for (a malformed sequence, which the
