@@ -113,20 +113,16 @@ CStringData* Filled(void* raw, const char* text, int length) {
   return d;
 }
 
-// Copied into a block from wherever its size says; a count below 0 is refused, as by Alloc.
-CStringData* CopiedAnew(const char* text, int length) {
-  if (length < 0) AfxThrowMemoryException();
-  return Filled(RawBlock(BlockBytes(length)), text, length);
-}
-
 // A new block holding the length bytes at text (length > 0) and a NUL, with nothing kept. A
 // short text, as a piece of a value is, goes into a block the thread kept by a path with no
 // call on it, where its copy needs no memcpy either.
 CStringData* Copied(const char* text, int length) {
-  if (length >= 0 && BlockBytes(length) <= quormfc::kSmallBlockBytes) {
+  if (length < 0) AfxThrowMemoryException();
+  const std::size_t bytes = BlockBytes(length);
+  if (bytes <= quormfc::kSmallBlockBytes) {
     if (void* raw = quormfc::TakeKeptSmallBlock()) return Filled(raw, text, length);
   }
-  return CopiedAnew(text, length);
+  return Filled(RawBlock(bytes), text, length);
 }
 
 // Frees a block of any size and the marks it keeps.

@@ -98,7 +98,7 @@ template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_
     for (const std::size_t stop = i + kStretch; i < stop && chars > 0; --chars) {
       const unsigned char b = p[i];
       if (b == 0) return i;
-      i += b < 0x80 ? 1 : Length(cs, p + i, static_cast<std::size_t>(-1) - i);
+      i += b < 0x80 ? 1 : Length(cs, p + i, static_cast<std::size_t>(-1));
     }
   }
   return i;

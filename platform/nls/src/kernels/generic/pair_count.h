@@ -27,15 +27,20 @@ QUOR_TARGET inline std::uint64_t From(std::uint64_t here, std::uint64_t next, un
   return here >> by | next << (64 - by);
 }
 
+// Where forms start in the first m bytes of the block whose masks are `here`, `next` being
+// the masks of the block after it: a lead byte before a digit, twice over.
+QUOR_TARGET inline std::uint64_t FormsIn(const BlockMasks& here, const BlockMasks& next,
+                                         unsigned m) {
+  const std::uint64_t found = here.leadDigits & From(here.leadDigits, next.leadDigits, 2);
+  return m < 64 ? found & ((1ull << m) - 1) : found;
+}
+
 // Takes the forms that start in the first m bytes of the block whose masks are `here`,
 // `continues` being the bytes that PairRuns::Take found continuing a character.
 QUOR_TARGET inline void TakeForms(FourByteForms& forms, const BlockMasks& here,
                                   const BlockMasks& next, std::uint64_t continues,
                                   std::size_t offset, unsigned m) {
-  // A form: a lead byte before a digit, twice over.
-  std::uint64_t found = here.leadDigits & From(here.leadDigits, next.leadDigits, 2);
-  if (m < 64) found &= (1ull << m) - 1;
-  if (found != 0) {
+  if (const std::uint64_t found = FormsIn(here, next, m); found != 0) {
     forms.Take(found, continues, offset, m);
   } else {
     forms.Skip();
@@ -105,11 +110,9 @@ QUOR_TARGET inline Counted CountShort(const Blocks& blocks, const unsigned char*
   const std::uint64_t continues = runs.Take(masks.pairs, static_cast<unsigned>(m));
   if constexpr (kFourByte && kWhole) {
     // No form runs past the end of a whole text: each one taken is a character, not four.
-    std::uint64_t found = masks.leadDigits & masks.leadDigits >> 2;
-    if (m < 64) found &= (1ull << m) - 1;
-    const Counted done = runs.Done(m);
-    if (found == 0) return done;
+    const std::uint64_t found = FormsIn(masks, BlockMasks{0, 0}, static_cast<unsigned>(m));
     const std::uint64_t taken = FourByteForms::Taken(found & ~continues, 0);
+    const Counted done = runs.Done(m);
     return {done.bytes, done.chars - 3 * static_cast<std::size_t>(__builtin_popcountll(taken))};
   } else if constexpr (kFourByte) {
     TakeForms(forms, masks, BlockMasks{0, 0}, continues, 0, static_cast<unsigned>(m));
