@@ -212,6 +212,44 @@ TEST(Kernels, Gb18030FourByteFormsAtEveryOffset) {
   }
 }
 
+// Long GB18030 texts, whose count looks at what one batch of blocks (8 KiB) held to choose how
+// it reads the next: after a batch without forms, a lead byte before any byte that is no trail
+// is a candidate, checked against the digits; after one full of them (Korean), the digits are
+// read with every block. Forms and look-alikes go in at every offset of the next batch's first
+// blocks, some taken four blocks at a time and some one at a time.
+TEST(Kernels, Gb18030FormsAfterABatchWithAndWithoutThem) {
+  lxhnd* h = nlstest::Lang("ZHS32GB18030");
+  lxglo* g = nlstest::Global(h);
+  constexpr std::size_t kBatchBytes = 8192;
+  const char* pieces[] = {
+      "81 30 81 30",  // a form
+      "81 20 81 20",  // lead bytes before blanks: no form
+      "81 30 81 20",
+      "81 20 81 30",
+      "81 30 81 30 81 30 81 30 81 30",  // a chain of forms, and a lead byte and a digit after it
+      "d6 30 81 39 d6",                 // a form, then a lead byte alone
+  };
+  for (const char* before : {"日本語の文章は、漢字と仮名", "한국어 텍스트 "}) {
+    std::string lead, base;
+    NlsFromUtf8(h, before, lead);
+    while (base.size() < kBatchBytes + 800) base += lead;
+    for (const char* piece : pieces) {
+      for (std::size_t at = 0; at < 300; ++at) {
+        SCOPED_TRACE(testing::Message() << before << " then " << piece << " at " << at);
+        std::string text = base;
+        text.insert(kBatchBytes + at, Hex(piece));
+        // 7 blocks in the second batch: four of them taken at once, three one at a time.
+        for (std::size_t n : {text.size(), kBatchBytes + 520}) {
+          nlstest::TailText counted(std::string_view(text).substr(0, n));
+          ASSERT_EQ(NlsBytesToChars(counted.c_str(), n, h, g),
+                    nlstest::StepCount(h, text.data(), n))
+              << "n " << n;
+        }
+      }
+    }
+  }
+}
+
 // Long texts of two-byte characters only, where every block is one run of bytes that may pair
 // and the count carries from block to block, with one character of another length put in at
 // every offset of a batch of blocks: the parity of everything after it changes there.

@@ -53,6 +53,10 @@ inline constexpr RangeTest kDigitTest = kFormDigits.Test();
 template <std::size_t kLeads, std::size_t kTrails>
 class PairBlocks {
  public:
+  // A block's digits cost a third of its lead and trail tests, while most text has no
+  // candidate for a form to check.
+  static constexpr bool kChecksForms = true;
+
   QUOR_TARGET explicit PairBlocks(const Charset& cs)
       : leads_(cs.leadTests.data(), cs.def->leadCount),
         trails_(cs.trailTests.data(), cs.def->trailCount),
@@ -74,6 +78,10 @@ class PairBlocks {
   template <bool kDigits>
   QUOR_TARGET ByteClasses Classes(const unsigned char* q) const {
     return {leads_.In64(q), trails_.In64(q), kDigits ? digits_.In64(q) : 0};
+  }
+
+  QUOR_TARGET std::uint64_t FormDigits(const unsigned char* q) const {
+    return digits_.In64(q + 1) & digits_.In64(q + 3);
   }
 
   // Two vectors that overlap where the text is shorter than they are: the first bytes and the

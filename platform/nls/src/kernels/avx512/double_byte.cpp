@@ -16,6 +16,9 @@ namespace {
 
 class PairBlocks {
  public:
+  // A byte's digit class comes with its lead and trail classes from one lookup.
+  static constexpr bool kChecksForms = false;
+
   QUOR_TARGET explicit PairBlocks(const Charset& cs)
       : table_{Load(&cs.blockClasses[0]), Load(&cs.blockClasses[64]), Load(&cs.blockClasses[128]),
                Load(&cs.blockClasses[192])} {}
@@ -102,9 +105,10 @@ class PairBlocks {
   __m512i table_[4];
 };
 
-template <bool kDigits>
+template <bool kDigits, bool kCandidates>
 QUOR_TARGET inline std::size_t Classify(const PairBlocks& blocks, const unsigned char* q,
                                         std::size_t count, BlockMasks* masks) {
+  static_assert(!kCandidates);
   return blocks.Classify<kDigits>(q, count, masks);
 }
 

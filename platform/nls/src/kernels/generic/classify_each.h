@@ -3,27 +3,39 @@
 // through the members Nul(q) and Classes<kDigits>(q) of the implementation's blocks class
 // (PairBlocks, as pair_count.h has it), which give the ByteClasses of the 64 bytes at q. It is
 // included inside an implementation's own namespace.
+//
+//
+// With kCandidates (asked only where the blocks class says kChecksForms), Classify leaves out
+// the digits and makes its masks with JoinedWithoutDigits. ClassifyLast always tests them, as
+// the forms it finds could not be checked against bytes past the text.
+
+// The masks Classify makes of a block.
+template <bool kDigits, bool kCandidates>
+QUOR_TARGET inline BlockMasks BatchJoined(const ByteClasses& here, const ByteClasses& next) {
+  return kCandidates ? JoinedWithoutDigits(here, next) : Joined<kDigits>(here, next);
+}
 
 // The masks of the blocks at q, q + 64, ... up to `count` blocks, stopping at the first block
 // that holds a NUL, and of the block after them (its bit 63 left out, as what follows it may
 // not be read): returns the blocks before that one (at most count), masks[0] to
 // masks[returned] being filled. Always inlined: called from two places, GCC left it a
 // function of its own, which reloaded the blocks' state from memory on every block.
-template <bool kDigits, class Blocks>
+template <bool kDigits, bool kCandidates, class Blocks>
 [[gnu::always_inline]] QUOR_TARGET inline std::size_t Classify(const Blocks& blocks,
                                                                const unsigned char* q,
                                                                std::size_t count,
                                                                BlockMasks* masks) {
+  static_assert(!kCandidates || (kDigits && Blocks::kChecksForms));
   std::size_t whole = 0;
-  ByteClasses here = blocks.template Classes<kDigits>(q);
+  ByteClasses here = blocks.template Classes < kDigits && !kCandidates > (q);
   for (bool nul = blocks.Nul(q); whole < count && !nul; ++whole) {
     const unsigned char* next = q + 64 * (whole + 1);
-    const ByteClasses after = blocks.template Classes<kDigits>(next);
-    masks[whole] = Joined<kDigits>(here, after);
+    const ByteClasses after = blocks.template Classes < kDigits && !kCandidates > (next);
+    masks[whole] = BatchJoined<kDigits, kCandidates>(here, after);
     nul = blocks.Nul(next);
     here = after;
   }
-  masks[whole] = Joined<kDigits>(here, ByteClasses{0, 0, 0});
+  masks[whole] = BatchJoined<kDigits, kCandidates>(here, ByteClasses{0, 0, 0});
   return whole;
 }
 

@@ -47,6 +47,9 @@ class FourByteForms {
   // What Take would leave for the next block: bits 0 and 1, forms taken at bytes 62 and 63.
   std::uint64_t Carry() const { return carry_; }
 
+  // The forms taken so far.
+  std::size_t Count() const { return forms_; }
+
   // Takes whole blocks whose forms were found elsewhere: `taken` forms, the last of them
   // ending at byte `end` of the text (0 when none was taken), and `carry` as Carry() has it.
   void Took(std::size_t taken, std::size_t end, std::uint64_t carry) {

@@ -5,15 +5,19 @@
 // attribute that builds a function for the instruction set), a class PairBlocks (or several,
 // CountPairs being told which), made from a Charset, whose member bool Plain(q) says that
 // the 64 bytes at q are all 01-7F, whose member ShortBlock Short<kDigits>(p, n) reads the n
-// bytes at p (0 to 64) and nothing else, and
-//   std::size_t Classify<kDigits>(const PairBlocks&, q, count, BlockMasks* masks) and
-//   ClassifyLast<kDigits>(const PairBlocks&, q, bytes, count, masks): the masks of
-//     the blocks from q on, as generic/classify_each.h makes them (the lead bytes before a digit
-//     only with kDigits, for the sets with four-byte forms), and
-//   std::size_t TakeWide<kFourByte>(const PairBlocks&, PairRuns&, FourByteForms&, masks, whole,
-//     offset): takes the first of the `whole` classified blocks by wider means than one block
-//     at a time, as TakeBlock would, and returns how many it took (none, where the set has no
-//     such means).
+// bytes at p (0 to 64) and nothing else, whose static bool kChecksForms says that it may
+// classify GB18030 text without its digits, finding candidates for forms (classify_each.h),
+// and, if it does, whose member std::uint64_t FormDigits(q) says which bytes k of the 64 at q
+// have digits at k + 1 and k + 3 (reading 67 bytes), and
+//   std::size_t Classify<kDigits, kCandidates>(const PairBlocks&, q, count, masks) and
+//   ClassifyLast<kDigits>(const PairBlocks&, q, bytes, count, BlockMasks* masks): the masks
+//     of the blocks from q on, as generic/classify_each.h makes them (the lead bytes before a
+//     digit only with kDigits, for the sets with four-byte forms; candidates for them with
+//     kCandidates), and
+//   std::size_t TakeWide<kFourByte, kCandidates>(const PairBlocks&, PairRuns&, FourByteForms&,
+//     masks, whole, q, offset): takes the first of the `whole` blocks that Classify classified
+//     from q by wider means than one block at a time, as TakeBlock would, and returns how many
+//     it took (none, where the set has no such means).
 // A block's decisions also look at the first bytes of the next block (a pair's trail byte,
 // the rest of a form): each block is classified once, the masks telling what stands after a
 // lead byte, and a form's second half is found in the masks two bytes on.
@@ -35,28 +39,53 @@ QUOR_TARGET inline std::uint64_t FormsIn(const BlockMasks& here, const BlockMask
   return m < 64 ? found & ((1ull << m) - 1) : found;
 }
 
-// Takes the forms that start in the first m bytes of the block whose masks are `here`,
-// `continues` being the bytes that PairRuns::Take found continuing a character.
-QUOR_TARGET inline void TakeForms(FourByteForms& forms, const BlockMasks& here,
-                                  const BlockMasks& next, std::uint64_t continues,
-                                  std::size_t offset, unsigned m) {
-  if (const std::uint64_t found = FormsIn(here, next, m); found != 0) {
+// The same for a whole block that Classify classified from the bytes at q, its candidates
+// (kCandidates) checked against the digits.
+template <bool kCandidates, class Blocks>
+QUOR_TARGET inline std::uint64_t ClassifiedFormsIn(const Blocks& blocks, const BlockMasks& here,
+                                                   const BlockMasks& next, const unsigned char* q) {
+  const std::uint64_t found = FormsIn(here, next, 64);
+  if constexpr (kCandidates) return found != 0 ? found & blocks.FormDigits(q) : 0;
+  return found;
+}
+
+// Takes the forms `found` that start in the first m bytes of a block, `continues` being the
+// bytes that PairRuns::Take found continuing a character.
+QUOR_TARGET inline void TakeForms(FourByteForms& forms, std::uint64_t found,
+                                  std::uint64_t continues, std::size_t offset, unsigned m) {
+  if (found != 0) {
     forms.Take(found, continues, offset, m);
   } else {
     forms.Skip();
   }
 }
 
-// Takes the first m bytes of the block whose masks are `here`, byte `offset` of the text,
-// `next` being the masks of the 64 bytes after it.
+// Takes the first m bytes of a block, byte `offset` of the text, whose pairs are `pairs` and
+// whose forms start at `found` (ignored without kFourByte).
 template <bool kFourByte>
-QUOR_TARGET inline void TakeBlock(PairRuns& runs, FourByteForms& forms, const BlockMasks& here,
-                                  const BlockMasks& next, std::size_t offset, unsigned m) {
-  const std::uint64_t continues = runs.Take(here.pairs, m);
-  if constexpr (kFourByte) TakeForms(forms, here, next, continues, offset, m);
+QUOR_TARGET inline void TakeBlock(PairRuns& runs, FourByteForms& forms, std::uint64_t pairs,
+                                  std::uint64_t found, std::size_t offset, unsigned m) {
+  const std::uint64_t continues = runs.Take(pairs, m);
+  if constexpr (kFourByte) TakeForms(forms, found, continues, offset, m);
 }
 
 constexpr std::size_t kBatch = 128;
+
+// Classifies up to `count` blocks at q, byte `off` of the text, and takes them: returns how
+// many, as Classify does.
+template <bool kFourByte, bool kCandidates, class Blocks>
+QUOR_TARGET inline std::size_t TakeBatch(const Blocks& blocks, PairRuns& runs, FourByteForms& forms,
+                                         const unsigned char* q, std::size_t count, std::size_t off,
+                                         BlockMasks* masks) {
+  const std::size_t whole = Classify<kFourByte, kCandidates>(blocks, q, count, masks);
+  for (std::size_t k = TakeWide<kFourByte, kCandidates>(blocks, runs, forms, masks, whole, q, off);
+       k < whole; ++k) {
+    const std::uint64_t found =
+        kFourByte ? ClassifiedFormsIn<kCandidates>(blocks, masks[k], masks[k + 1], q + 64 * k) : 0;
+    TakeBlock<kFourByte>(runs, forms, masks[k].pairs, found, off + 64 * k, 64);
+  }
+  return whole;
+}
 
 // Counts the whole blocks of the n bytes at p whose next block is readable as well, from
 // `off` on; returns false when it stopped before a block holding a NUL. Blocks are classified
@@ -66,6 +95,11 @@ template <bool kFourByte, class Blocks>
 QUOR_TARGET inline bool TakeBlocks(const Blocks& blocks, PairRuns& runs, FourByteForms& forms,
                                    const unsigned char* p, std::size_t n, std::size_t& off,
                                    BlockMasks* masks) {
+  // Where the blocks may, GB18030 text is classified without its digits after a batch with
+  // few forms (fewer than one in 16 blocks): most text has none, and the few candidates cost
+  // less to check than every byte. Text full of forms (Korean, emoji) would have them checked
+  // in nearly every block, and is classified with its digits, as the first batch always is.
+  bool candidates = false;
   while (n - off >= 128) {
     const unsigned char* q = p + off;
     if (blocks.Plain(q)) {
@@ -76,10 +110,14 @@ QUOR_TARGET inline bool TakeBlocks(const Blocks& blocks, PairRuns& runs, FourByt
       continue;
     }
     const std::size_t count = std::min<std::size_t>(kBatch, (n - off) / 64 - 1);
-    const std::size_t whole = Classify<kFourByte>(blocks, q, count, masks);
-    for (std::size_t k = TakeWide<kFourByte>(blocks, runs, forms, masks, whole, off); k < whole;
-         ++k) {
-      TakeBlock<kFourByte>(runs, forms, masks[k], masks[k + 1], off + 64 * k, 64);
+    std::size_t whole;
+    if constexpr (kFourByte && Blocks::kChecksForms) {
+      const std::size_t before = forms.Count();
+      whole = candidates ? TakeBatch<true, true>(blocks, runs, forms, q, count, off, masks)
+                         : TakeBatch<true, false>(blocks, runs, forms, q, count, off, masks);
+      candidates = 16 * (forms.Count() - before) < whole;
+    } else {
+      whole = TakeBatch<kFourByte, false>(blocks, runs, forms, q, count, off, masks);
     }
     off += 64 * whole;
     if (whole < count) return false;
@@ -115,7 +153,8 @@ QUOR_TARGET inline Counted CountShort(const Blocks& blocks, const unsigned char*
     const Counted done = runs.Done(m);
     return {done.bytes, done.chars - 3 * static_cast<std::size_t>(__builtin_popcountll(taken))};
   } else if constexpr (kFourByte) {
-    TakeForms(forms, masks, BlockMasks{0, 0}, continues, 0, static_cast<unsigned>(m));
+    TakeForms(forms, FormsIn(masks, BlockMasks{0, 0}, static_cast<unsigned>(m)), continues, 0,
+              static_cast<unsigned>(m));
     return forms.Done(runs.Done(m), m);
   }
   const Counted done = runs.Done(m);
@@ -145,7 +184,8 @@ template <bool kFourByte, class Blocks>
         ClassifyLast<kFourByte>(blocks, p + off, n - off, (n - off - after + 63) / 64, masks);
     for (std::size_t k = 0; k < whole; ++k) {
       const unsigned m = static_cast<unsigned>(std::min<std::size_t>(64, n - off - after));
-      TakeBlock<kFourByte>(runs, forms, masks[k], masks[k + 1], off, m);
+      const std::uint64_t found = kFourByte ? FormsIn(masks[k], masks[k + 1], m) : 0;
+      TakeBlock<kFourByte>(runs, forms, masks[k].pairs, found, off, m);
       off += m;
     }
   }

@@ -33,6 +33,14 @@ inline BlockMasks Joined(const ByteClasses& here, const ByteClasses& next) {
           kDigits ? here.leads & (here.digits >> 1 | next.digits << 63) : 0};
 }
 
+// The same from classes without digits, for sets with four-byte forms: bit k of leadDigits
+// says that byte k is a lead byte and byte k + 1 no trail byte, as a digit is not. The forms
+// found from these masks are candidates, to be checked against the digits.
+inline BlockMasks JoinedWithoutDigits(const ByteClasses& here, const ByteClasses& next) {
+  const std::uint64_t trailAfter = here.trails >> 1 | next.trails << 63;
+  return {here.leads & trailAfter, here.leads & ~trailAfter};
+}
+
 // A text of 64 bytes or fewer, read at once: the classes of its bytes and where its NULs
 // stand (bit k: byte k is 00), the bits past its end clear.
 struct ShortBlock {

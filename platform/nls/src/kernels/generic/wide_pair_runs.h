@@ -45,24 +45,32 @@ QUOR_TARGET inline Lanes TakenAlongChains(Lanes candidates) {
   return candidates & (fromTwo ^ kZeroMod4);
 }
 
+// Where forms start in kLanes whole blocks, as FormsIn (pair_count.h) finds them in their
+// masks at `masks`: candidates, for masks that Classify made with kCandidates.
+QUOR_TARGET inline Lanes FormLanes(const BlockMasks* masks) {
+  // A lead byte before a digit, and the same two bytes on.
+  const Lanes leadDigits = BlockLanes<true>(masks);
+  return leadDigits & (leadDigits >> 2 | BlockLanes<true>(masks + 1) << 62);
+}
+
+// Bit k of lane j: bytes k + 1 and k + 3 of block j at q are digits.
+template <class Blocks>
+QUOR_TARGET inline Lanes FormDigitLanes(const Blocks& blocks, const unsigned char* q) {
+  Lanes digits;
+  for (unsigned j = 0; j < kLanes; ++j) digits[j] = blocks.FormDigits(q + 64 * j);
+  return digits;
+}
+
 // The forms of kLanes whole blocks, as FourByteForms::Take would find them block by block,
-// given what their pair runs continue: returns the forms taken, and updates `carry` (as
-// FourByteForms::Carry has it) and `end` (where the last form taken ends, if any is). A form
-// taken at byte 62 or 63 keeps the next block from taking one at byte 0 or 1, which turns a
-// chain there the other way: a block sets or clears that carry, or passes it on along a
-// chain from its byte 0 to 62 (or 1 to 63). The even and the odd bytes make chains of their
-// own.
-QUOR_TARGET inline Lanes TakeForms(const BlockMasks* masks, Lanes continues, std::size_t offset,
+// given where they start (`found`) and what their pair runs continue: returns the forms
+// taken, and updates `carry` (as FourByteForms::Carry has it) and `end` (where the last form
+// taken ends, if any is). A form taken at byte 62 or 63 keeps the next block from taking one
+// at byte 0 or 1, which turns a chain there the other way: a block sets or clears that carry,
+// or passes it on along a chain from its byte 0 to 62 (or 1 to 63). The even and the odd
+// bytes make chains of their own.
+QUOR_TARGET inline Lanes TakeForms(Lanes found, Lanes continues, std::size_t offset,
                                    std::uint64_t& carry, std::size_t& end) {
   constexpr std::uint64_t kEven = 0x5555555555555555ull;
-  // A form: a lead byte before a digit, and the same two bytes on.
-  const Lanes leadDigits = BlockLanes<true>(masks);
-  const Lanes found = leadDigits & (leadDigits >> 2 | BlockLanes<true>(masks + 1) << 62);
-  // Most text has no form at all, and blocks without one leave no carry.
-  if (NonZero(found) == 0) {
-    carry = 0;
-    return Lanes{};
-  }
   const Lanes candidates = found & ~continues;
   Lanes taken{};
   std::uint64_t out = 0;
@@ -88,11 +96,12 @@ QUOR_TARGET inline Lanes TakeForms(const BlockMasks* masks, Lanes continues, std
 }
 
 // The pair count's TakeWide (pair_count.h): takes the first of the `whole` blocks whose masks
-// are at `masks`, kLanes at a time, the first being byte `offset` of the text, and returns
-// how many it took. masks[whole] is read too, as the block after the last.
-template <bool kFourByte, class Blocks>
-QUOR_TARGET std::size_t TakeWide(const Blocks&, PairRuns& runs, FourByteForms& forms,
-                                 const BlockMasks* masks, std::size_t whole, std::size_t offset) {
+// are at `masks`, kLanes at a time, the first being byte `offset` of the text, at q, and
+// returns how many it took. masks[whole] is read too, as the block after the last.
+template <bool kFourByte, bool kCandidates, class Blocks>
+QUOR_TARGET std::size_t TakeWide(const Blocks& blocks, PairRuns& runs, FourByteForms& forms,
+                                 const BlockMasks* masks, std::size_t whole, const unsigned char* q,
+                                 std::size_t offset) {
   constexpr std::uint64_t kEven = 0x5555555555555555ull;
   std::uint64_t carry = runs.Carry(), formCarry = forms.Carry();
   Lanes continuing{}, formsTaken{};
@@ -116,7 +125,15 @@ QUOR_TARGET std::size_t TakeWide(const Blocks&, PairRuns& runs, FourByteForms& f
     const Lanes continues = Choose(carries, fromStart, fromSecond);
     continuing += Popcounts(continues);
     if constexpr (kFourByte) {
-      formsTaken += Popcounts(TakeForms(masks + k, continues, offset + 64 * k, formCarry, formEnd));
+      // Most text has no form at all, and blocks without one leave no carry. Where candidates
+      // stand for forms, they are rare outside text with forms and common in it: one test
+      // for all lanes keeps the branch predictable either way.
+      if (Lanes found = FormLanes(masks + k); NonZero(found) == 0) {
+        formCarry = 0;
+      } else {
+        if constexpr (kCandidates) found &= FormDigitLanes(blocks, q + 64 * k);
+        formsTaken += Popcounts(TakeForms(found, continues, offset + 64 * k, formCarry, formEnd));
+      }
     }
   }
   runs.Took(64 * k, SumOf(continuing), carry);

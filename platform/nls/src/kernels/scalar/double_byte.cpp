@@ -15,6 +15,10 @@ namespace {
 
 class PairBlocks {
  public:
+  // Classified with their digits: checking candidates pays where a vector tests a block's
+  // digits at once, each test a third of those of its leads and trails.
+  static constexpr bool kChecksForms = false;
+
   explicit PairBlocks(const Charset& cs) : cs_(cs) {}
 
   bool Plain(const unsigned char* q) const { return PlainAscii(q, 64); }
@@ -54,9 +58,10 @@ class PairBlocks {
 };
 
 // Blocks are taken one at a time.
-template <bool kFourByte>
+template <bool kFourByte, bool>
 QUOR_TARGET inline std::size_t TakeWide(const PairBlocks&, PairRuns&, FourByteForms&,
-                                        const BlockMasks*, std::size_t, std::size_t) {
+                                        const BlockMasks*, std::size_t, const unsigned char*,
+                                        std::size_t) {
   return 0;
 }
 
