@@ -128,6 +128,26 @@ TEST(Kernels, NulInTheLastBlocksEndsTheCount) {
   }
 }
 
+// A NUL anywhere in a text of several blocks ends the count before it, wherever it falls in a
+// batch of blocks, which is then classified again up to the block that holds it.
+TEST(Kernels, NulAnywhereEndsTheCount) {
+  for (const char* cs : {"AL32UTF8", "JA16SJIS", "ZHS16GBK", "ZHS32GB18030"}) {
+    SCOPED_TRACE(cs);
+    lxhnd* h = nlstest::Lang(cs);
+    lxglo* g = nlstest::Global(h);
+    for (const std::string& text : Texts(h)) {
+      for (std::size_t nul = 0; nul < text.size(); ++nul) {
+        SCOPED_TRACE(testing::Message() << "NUL at " << nul);
+        std::string held = text;
+        held[nul] = '\0';
+        const Placed counted(held, 0, false);
+        ASSERT_EQ(NlsBytesToChars(counted.c_str(), held.size(), h, g),
+                  nlstest::StepCount(h, held.data(), nul));
+      }
+    }
+  }
+}
+
 // A UTF-8 text that ends in a lead byte after a sequence it cuts short: the count may take
 // the bytes before the lead byte only if they hold whole characters.
 TEST(Kernels, Utf8SequencesCutShortBeforeTheLastByte) {
