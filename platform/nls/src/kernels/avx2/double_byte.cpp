@@ -75,6 +75,19 @@ class PairBlocks {
     return !_mm256_testz_si256(z, z);
   }
 
+  // The NULs of the blocks seen so far, as the lowest byte of each lane: 0 where one is.
+  using Nuls = __m256i;
+  QUOR_TARGET Nuls NulsOf(const unsigned char* q) const {
+    return _mm256_min_epu8(Load(q), Load(q + 32));
+  }
+  QUOR_TARGET Nuls AddNuls(Nuls nuls, const unsigned char* q) const {
+    return _mm256_min_epu8(nuls, NulsOf(q));
+  }
+  QUOR_TARGET bool AnyNul(Nuls nuls) const {
+    const __m256i z = _mm256_cmpeq_epi8(nuls, _mm256_setzero_si256());
+    return !_mm256_testz_si256(z, z);
+  }
+
   template <bool kDigits>
   QUOR_TARGET ByteClasses Classes(const unsigned char* q) const {
     return {leads_.In64(q), trails_.In64(q), kDigits ? digits_.In64(q) : 0};

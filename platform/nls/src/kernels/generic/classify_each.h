@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 // The masks of a batch of blocks for the pair count (pair_count.h), one block at a time
-// through the members Nul(q) and Classes<kDigits>(q) of the implementation's blocks class
-// (PairBlocks, as pair_count.h has it), which give the ByteClasses of the 64 bytes at q. It is
-// included inside an implementation's own namespace.
-//
+// through the members of the implementation's blocks class (PairBlocks, as pair_count.h has
+// it): Classes<kDigits>(q), the ByteClasses of the 64 bytes at q; Nul(q), whether they hold a
+// NUL; and a type Nuls, with Nuls NulsOf(q), Nuls AddNuls(nuls, q) and bool AnyNul(nuls),
+// which tell the same of several blocks at less cost a block. It is included inside an
+// implementation's own namespace.
 //
 // With kCandidates (asked only where the blocks class says kChecksForms), Classify leaves out
 // the digits and makes its masks with JoinedWithoutDigits. ClassifyLast always tests them, as
@@ -15,27 +16,44 @@ QUOR_TARGET inline BlockMasks BatchJoined(const ByteClasses& here, const ByteCla
   return kCandidates ? JoinedWithoutDigits(here, next) : Joined<kDigits>(here, next);
 }
 
-// The masks of the blocks at q, q + 64, ... up to `count` blocks, stopping at the first block
-// that holds a NUL, and of the block after them (its bit 63 left out, as what follows it may
-// not be read): returns the blocks before that one (at most count), masks[0] to
-// masks[returned] being filled. Always inlined: called from two places, GCC left it a
-// function of its own, which reloaded the blocks' state from memory on every block.
+// The masks of the `count` blocks at q, q + 64, ... and of the block after them (its bit 63
+// left out, as what follows it may not be read), masks[0] to masks[count] being filled:
+// returns the NULs of all of them, as AnyNul reads them.
+template <bool kDigits, bool kCandidates, class Blocks>
+[[gnu::always_inline]] QUOR_TARGET inline typename Blocks::Nuls ClassifyEach(const Blocks& blocks,
+                                                                             const unsigned char* q,
+                                                                             std::size_t count,
+                                                                             BlockMasks* masks) {
+  static_assert(!kCandidates || (kDigits && Blocks::kChecksForms));
+  constexpr bool kTestDigits = kDigits && !kCandidates;
+  typename Blocks::Nuls nuls = blocks.NulsOf(q);
+  ByteClasses here = blocks.template Classes<kTestDigits>(q);
+  for (std::size_t k = 0; k < count; ++k) {
+    const unsigned char* next = q + 64 * (k + 1);
+    const ByteClasses after = blocks.template Classes<kTestDigits>(next);
+    nuls = blocks.AddNuls(nuls, next);
+    masks[k] = BatchJoined<kDigits, kCandidates>(here, after);
+    here = after;
+  }
+  masks[count] = BatchJoined<kDigits, kCandidates>(here, ByteClasses{0, 0, 0});
+  return nuls;
+}
+
+// The same up to `count` blocks, stopping at the first block that holds a NUL: returns the
+// blocks before that one (at most count), masks[0] to masks[returned] being filled. Most
+// batches hold no NUL: they are classified without a test a block, and only where one turns
+// out to be there are they classified again up to it. Always inlined: called from two places,
+// GCC left it a function of its own, which reloaded the blocks' state from memory on every
+// block.
 template <bool kDigits, bool kCandidates, class Blocks>
 [[gnu::always_inline]] QUOR_TARGET inline std::size_t Classify(const Blocks& blocks,
                                                                const unsigned char* q,
                                                                std::size_t count,
                                                                BlockMasks* masks) {
-  static_assert(!kCandidates || (kDigits && Blocks::kChecksForms));
+  if (!blocks.AnyNul(ClassifyEach<kDigits, kCandidates>(blocks, q, count, masks))) return count;
   std::size_t whole = 0;
-  ByteClasses here = blocks.template Classes < kDigits && !kCandidates > (q);
-  for (bool nul = blocks.Nul(q); whole < count && !nul; ++whole) {
-    const unsigned char* next = q + 64 * (whole + 1);
-    const ByteClasses after = blocks.template Classes < kDigits && !kCandidates > (next);
-    masks[whole] = BatchJoined<kDigits, kCandidates>(here, after);
-    nul = blocks.Nul(next);
-    here = after;
-  }
-  masks[whole] = BatchJoined<kDigits, kCandidates>(here, ByteClasses{0, 0, 0});
+  while (whole < count && !blocks.Nul(q + 64 * whole)) ++whole;
+  ClassifyEach<kDigits, kCandidates>(blocks, q, whole, masks);
   return whole;
 }
 

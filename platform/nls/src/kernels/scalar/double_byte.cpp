@@ -25,6 +25,12 @@ class PairBlocks {
 
   bool Nul(const unsigned char* q) const { return std::memchr(q, 0, 64) != nullptr; }
 
+  // Whether a block seen so far holds a NUL.
+  using Nuls = bool;
+  bool NulsOf(const unsigned char* q) const { return Nul(q); }
+  bool AddNuls(bool nuls, const unsigned char* q) const { return nuls || Nul(q); }
+  bool AnyNul(bool nuls) const { return nuls; }
+
   template <bool kDigits>
   ByteClasses Classes(const unsigned char* q) const {
     ByteClasses m{Bits(q, cs_.lead), Bits(q, cs_.trail), 0};
