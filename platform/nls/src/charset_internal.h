@@ -101,6 +101,15 @@ extern const CharsetKind kEucTwKind;       // EUC-TW: 2 bytes, or SS2 + plane + 
 // Double-byte sets have at most this many lead ranges and trail ranges.
 inline constexpr std::size_t kMaxByteRanges = 4;
 
+// A set's lead or trail ranges as vector code tests them: a RangeTest for each range, or one
+// for all of them where flipping the same bits of every byte first makes them one range (the
+// Shift-JIS lead bytes 81-9F and E0-FC, with 20 flipped, are A1-DC).
+struct RangeTests {
+  std::array<RangeTest, kMaxByteRanges> tests{};
+  std::size_t count = 0;
+  std::uint8_t flip = 0;  // XORed into each byte before it is tested
+};
+
 // A set as the language table lists it.
 struct CharsetDef {
   const char* name;     // Oracle's name
@@ -128,8 +137,8 @@ struct Charset {
   // Sets with ranges: what the vector kernels look up of each byte (kBlockLead, ...), and
   // their lead and trail ranges as the kernels test them.
   std::array<std::uint8_t, 256> blockClasses{};
-  std::array<RangeTest, kMaxByteRanges> leadTests{};
-  std::array<RangeTest, kMaxByteRanges> trailTests{};
+  RangeTests leadTests;
+  RangeTests trailTests;
   SetKernels kernels;
   unsigned index = 0;  // position in the set table (per-thread converter caches)
   // Classes of two-byte characters, filled in as they are met (see classes.cpp).

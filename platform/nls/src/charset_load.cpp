@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // Building a set's tables when a language first names it: the lead and trail bytes of its
 // structure, and the class of every byte as a character of its own.
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -19,16 +20,44 @@ void MarkRanges(std::array<bool, 256>& table, const ByteRange* ranges, std::size
   }
 }
 
+// The tests of a set's lead or trail ranges (RangeTests).
+RangeTests TestsOf(const ByteRange* ranges, std::size_t count) {
+  RangeTests made;
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < count; ++i) size += ranges[i].last - ranges[i].first + 1u;
+  // XOR is one to one, so the flipped bytes are one range when they span no more values
+  // than there are.
+  for (unsigned flip = 1; count > 1 && flip < 256; ++flip) {
+    unsigned low = 255, high = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      for (unsigned b = ranges[i].first; b <= ranges[i].last; ++b) {
+        low = std::min(low, b ^ flip);
+        high = std::max(high, b ^ flip);
+      }
+    }
+    if (high - low + 1 == size) {
+      made.tests[0] =
+          ByteRange{static_cast<unsigned char>(low), static_cast<unsigned char>(high)}.Test();
+      made.count = 1;
+      made.flip = static_cast<std::uint8_t>(flip);
+      return made;
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) made.tests[i] = ranges[i].Test();
+  made.count = count;
+  return made;
+}
+
 std::unique_ptr<Charset> Build(const CharsetDef& def, unsigned index) {
   auto cs = std::make_unique<Charset>();
   cs->def = &def;
   cs->kind = def.kind;
-  cs->kernels = KernelsFor(def.kind->blocks, def);
   cs->index = index;
   MarkRanges(cs->lead, def.leads, def.leadCount);
   MarkRanges(cs->trail, def.trails, def.trailCount);
-  for (std::size_t i = 0; i < def.leadCount; ++i) cs->leadTests[i] = def.leads[i].Test();
-  for (std::size_t i = 0; i < def.trailCount; ++i) cs->trailTests[i] = def.trails[i].Test();
+  cs->leadTests = TestsOf(def.leads, def.leadCount);
+  cs->trailTests = TestsOf(def.trails, def.trailCount);
+  cs->kernels = KernelsFor(def.kind->blocks, *cs);
   for (unsigned b = 0; b < 256; ++b) {
     const bool digit = kFormDigits.Holds(static_cast<unsigned char>(b));
     cs->blockClasses[b] =

@@ -45,15 +45,15 @@ const BlockKernels& Kernels() {
   return chosen;
 }
 
-SetKernels KernelsFor(BlockFamily family, const CharsetDef& def) {
+SetKernels KernelsFor(BlockFamily family, const Charset& cs) {
   const BlockKernels& kernels = Kernels();
   switch (family) {
     case BlockFamily::kUtf8:
-      return kernels.utf8(def);
+      return kernels.utf8(cs);
     case BlockFamily::kDoubleByte:
-      return kernels.doubleByte(def);
+      return kernels.doubleByte(cs);
     case BlockFamily::kGb18030:
-      return kernels.gb18030(def);
+      return kernels.gb18030(cs);
     case BlockFamily::kNone:
       break;
   }

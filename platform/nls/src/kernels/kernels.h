@@ -25,8 +25,8 @@ namespace quornls {
 // the walk with no byte after them does (a lead byte there stands alone), so that only bytes
 // it does not vouch for, or a NUL, leave it short of n.
 //
-// A family's kernels for the set `def`, chosen among by its ranges where that pays.
-using KernelChooser = SetKernels (*)(const CharsetDef& def);
+// A family's kernels for the set `cs`, chosen among by its range tests where that pays.
+using KernelChooser = SetKernels (*)(const Charset& cs);
 
 struct BlockKernels {
   const char* name;          // the instruction set, as QUOR_KERNELS names it
@@ -53,9 +53,9 @@ extern const BlockKernels kKernels;
 // narrower one, for tests and for comparing them; a set the processor lacks is never chosen.
 const BlockKernels& Kernels();
 
-// The kernels of the set `def` of family `family` from the instruction set Kernels() chose:
-// none for BlockFamily::kNone.
-SetKernels KernelsFor(BlockFamily family, const CharsetDef& def);
+// The kernels of the set `cs` of family `family` from the instruction set Kernels() chose:
+// none for BlockFamily::kNone. Called as the set loads, once its range tests are made.
+SetKernels KernelsFor(BlockFamily family, const Charset& cs);
 
 // Whether the kernels chosen run AVX2 (the AVX-512 ones do as well): for the other vector code
 // of the library, so that one choice, and QUOR_KERNELS, governs it all.

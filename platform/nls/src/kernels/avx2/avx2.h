@@ -15,9 +15,9 @@
 
 namespace quornls::avx2 {
 
-SetKernels Utf8Kernels(const CharsetDef& def);
-SetKernels DoubleByteKernels(const CharsetDef& def);
-SetKernels Gb18030Kernels(const CharsetDef& def);
+SetKernels Utf8Kernels(const Charset& cs);
+SetKernels DoubleByteKernels(const Charset& cs);
+SetKernels Gb18030Kernels(const Charset& cs);
 
 QUOR_TARGET inline __m256i Load(const unsigned char* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));

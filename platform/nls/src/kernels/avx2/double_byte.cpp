@@ -11,16 +11,17 @@
 namespace quornls::avx2 {
 namespace {
 
-// A set's byte ranges as vectors, each tested with one compare (RangeTest). kCount is their
-// number, 0 for as many as the set has: known when the code is built, it leaves no test of it
-// in the loop over the blocks.
-template <std::size_t kCount>
+// A set's byte ranges as vectors, each tested with one compare (RangeTest), after the flip of
+// the set's bits when kFlip. kCount is their number, 0 for as many as the set has: known when
+// the code is built, it leaves no test of it in the loop over the blocks.
+template <std::size_t kCount, bool kFlip>
 class Ranges {
  public:
-  QUOR_TARGET Ranges(const RangeTest* t, std::size_t count) : count_(kCount != 0 ? kCount : count) {
+  QUOR_TARGET explicit Ranges(const RangeTests& t)
+      : flip_(_mm256_set1_epi8(static_cast<char>(t.flip))), count_(kCount != 0 ? kCount : t.count) {
     for (std::size_t i = 0; i < Count(); ++i) {
-      shift_[i] = _mm256_set1_epi8(t[i].shift);
-      bound_[i] = _mm256_set1_epi8(t[i].bound);
+      shift_[i] = _mm256_set1_epi8(t.tests[i].shift);
+      bound_[i] = _mm256_set1_epi8(t.tests[i].bound);
     }
   }
 
@@ -31,6 +32,7 @@ class Ranges {
 
   // Bit k: byte k of v is in one of the ranges.
   QUOR_TARGET std::uint32_t In32(__m256i v) const {
+    if constexpr (kFlip) v = _mm256_xor_si256(v, flip_);
     __m256i in = _mm256_setzero_si256();
     for (std::size_t i = 0; i < Count(); ++i) {
       const __m256i moved = _mm256_add_epi8(v, shift_[i]);
@@ -44,13 +46,15 @@ class Ranges {
 
   __m256i shift_[kMaxByteRanges];
   __m256i bound_[kMaxByteRanges];
+  __m256i flip_;
   std::size_t count_;
 };
 
-inline constexpr RangeTest kDigitTest = kFormDigits.Test();
+inline constexpr RangeTests kDigitTests{{kFormDigits.Test()}, 1, 0};
 
-// kLeads and kTrails: the set's numbers of lead and trail ranges, as Ranges takes them.
-template <std::size_t kLeads, std::size_t kTrails>
+// kLeads and kTrails: the set's numbers of lead and trail tests, as Ranges takes them, and
+// kFlipLeads, kFlipTrails whether those flip bits.
+template <std::size_t kLeads, std::size_t kTrails, bool kFlipLeads, bool kFlipTrails>
 class PairBlocks {
  public:
   // A block's digits cost a third of its lead and trail tests, while most text has no
@@ -58,9 +62,7 @@ class PairBlocks {
   static constexpr bool kChecksForms = true;
 
   QUOR_TARGET explicit PairBlocks(const Charset& cs)
-      : leads_(cs.leadTests.data(), cs.def->leadCount),
-        trails_(cs.trailTests.data(), cs.def->trailCount),
-        digits_(&kDigitTest, 1) {}
+      : leads_(cs.leadTests), trails_(cs.trailTests), digits_(kDigitTests) {}
 
   QUOR_TARGET bool Plain(const unsigned char* q) const {
     // Signed, the bytes 01-7F are those above 0.
@@ -139,9 +141,9 @@ class PairBlocks {
         join(nuls(first), nuls(last))};
   }
 
-  Ranges<kLeads> leads_;
-  Ranges<kTrails> trails_;
-  Ranges<1> digits_;
+  Ranges<kLeads, kFlipLeads> leads_;
+  Ranges<kTrails, kFlipTrails> trails_;
+  Ranges<1, false> digits_;
 };
 
 // The bindings of generic/wide_pair_runs.h: four blocks a vector.
@@ -190,20 +192,27 @@ QUOR_TARGET inline Lanes Popcounts(Lanes v) {
 
 }  // namespace
 
-// The sets' numbers of ranges, as charset_table.cpp has them, are built in: GBK, Big5 and
-// GB18030 one lead range and two trail ranges, Shift-JIS two and two, EUC-KR one and one.
-// Any other set's are counted as the blocks are classified.
-SetKernels DoubleByteKernels(const CharsetDef& def) {
-  const std::size_t leads = def.leadCount, trails = def.trailCount;
-  if (leads == 1 && trails == 2) return PairKernels<false, PairBlocks<1, 2>>();
-  if (leads == 2 && trails == 2) return PairKernels<false, PairBlocks<2, 2>>();
-  if (leads == 1 && trails == 1) return PairKernels<false, PairBlocks<1, 1>>();
-  return PairKernels<false, PairBlocks<0, 0>>();
+// The sets' tests, as charset_table.cpp and the flips make them, are built in: GBK, Big5 and
+// GB18030 one lead test and two trail tests, Shift-JIS the same with its lead bytes flipped,
+// EUC-KR one and one. Any other set's are counted, and flipped, as the blocks are classified.
+SetKernels DoubleByteKernels(const Charset& cs) {
+  const RangeTests &leads = cs.leadTests, &trails = cs.trailTests;
+  if (leads.count == 1 && trails.count == 2 && trails.flip == 0) {
+    return leads.flip == 0 ? PairKernels<false, PairBlocks<1, 2, false, false>>()
+                           : PairKernels<false, PairBlocks<1, 2, true, false>>();
+  }
+  if (leads.count == 1 && trails.count == 1 && leads.flip == 0 && trails.flip == 0) {
+    return PairKernels<false, PairBlocks<1, 1, false, false>>();
+  }
+  return PairKernels<false, PairBlocks<0, 0, true, true>>();
 }
 
-SetKernels Gb18030Kernels(const CharsetDef& def) {
-  if (def.leadCount == 1 && def.trailCount == 2) return PairKernels<true, PairBlocks<1, 2>>();
-  return PairKernels<true, PairBlocks<0, 0>>();
+SetKernels Gb18030Kernels(const Charset& cs) {
+  const RangeTests &leads = cs.leadTests, &trails = cs.trailTests;
+  if (leads.count == 1 && trails.count == 2 && leads.flip == 0 && trails.flip == 0) {
+    return PairKernels<true, PairBlocks<1, 2, false, false>>();
+  }
+  return PairKernels<true, PairBlocks<0, 0, true, true>>();
 }
 
 }  // namespace quornls::avx2

@@ -19,9 +19,9 @@
 
 namespace quornls::avx512 {
 
-SetKernels Utf8Kernels(const CharsetDef& def);
-SetKernels DoubleByteKernels(const CharsetDef& def);
-SetKernels Gb18030Kernels(const CharsetDef& def);
+SetKernels Utf8Kernels(const Charset& cs);
+SetKernels DoubleByteKernels(const Charset& cs);
+SetKernels Gb18030Kernels(const Charset& cs);
 
 QUOR_TARGET inline __m512i Load(const unsigned char* p) { return _mm512_loadu_si512(p); }
 

@@ -153,8 +153,8 @@ QUOR_TARGET inline Lanes Popcounts(Lanes v) {
 
 }  // namespace
 
-SetKernels DoubleByteKernels(const CharsetDef&) { return PairKernels<false, PairBlocks>(); }
+SetKernels DoubleByteKernels(const Charset&) { return PairKernels<false, PairBlocks>(); }
 
-SetKernels Gb18030Kernels(const CharsetDef&) { return PairKernels<true, PairBlocks>(); }
+SetKernels Gb18030Kernels(const Charset&) { return PairKernels<true, PairBlocks>(); }
 
 }  // namespace quornls::avx512

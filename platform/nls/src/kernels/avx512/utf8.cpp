@@ -148,6 +148,6 @@ QUOR_TARGET Counted CountUtf8Blocks(const Charset&, const unsigned char* p, std:
 
 // The walk's kernel serves a whole text too: it leaves a sequence that the n bytes cut short
 // to the walk, which in a whole text takes its bytes as malformed.
-SetKernels Utf8Kernels(const CharsetDef&) { return {CountUtf8Blocks, CountUtf8Blocks}; }
+SetKernels Utf8Kernels(const Charset&) { return {CountUtf8Blocks, CountUtf8Blocks}; }
 
 }  // namespace quornls::avx512

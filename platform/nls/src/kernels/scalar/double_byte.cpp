@@ -76,8 +76,8 @@ QUOR_TARGET inline std::size_t TakeWide(const PairBlocks&, PairRuns&, FourByteFo
 
 }  // namespace
 
-SetKernels DoubleByteKernels(const CharsetDef&) { return PairKernels<false, PairBlocks>(); }
+SetKernels DoubleByteKernels(const Charset&) { return PairKernels<false, PairBlocks>(); }
 
-SetKernels Gb18030Kernels(const CharsetDef&) { return PairKernels<true, PairBlocks>(); }
+SetKernels Gb18030Kernels(const Charset&) { return PairKernels<true, PairBlocks>(); }
 
 }  // namespace quornls::scalar

@@ -12,8 +12,8 @@
 
 namespace quornls::scalar {
 
-SetKernels Utf8Kernels(const CharsetDef& def);
-SetKernels DoubleByteKernels(const CharsetDef& def);
-SetKernels Gb18030Kernels(const CharsetDef& def);
+SetKernels Utf8Kernels(const Charset& cs);
+SetKernels DoubleByteKernels(const Charset& cs);
+SetKernels Gb18030Kernels(const Charset& cs);
 
 }  // namespace quornls::scalar
