@@ -232,6 +232,33 @@ TEST(Kernels, Gb18030FourByteFormsAtEveryOffset) {
   }
 }
 
+// A two-byte character whose trail byte is ASCII ('A'), at every offset around the end of
+// a batch of blocks (8 KiB), before plain ASCII: blocks of plain ASCII where a batch would
+// start are counted without a look at their bytes, but the first of them may finish the pair
+// before it.
+TEST(Kernels, PairsEndingInPlainBlocks) {
+  constexpr std::size_t kBatchBytes = 8192;
+  for (const char* cs : {"JA16SJIS", "ZHS16GBK", "ZHS32GB18030", "ZHT16BIG5", "KO16MSWIN949"}) {
+    lxhnd* h = nlstest::Lang(cs);
+    lxglo* g = nlstest::Global(h);
+    std::string two;
+    ASSERT_TRUE(NlsFromUtf8(h, "中文", two)) << cs;
+    for (std::size_t at = kBatchBytes - 70; at <= kBatchBytes + 70; ++at) {
+      SCOPED_TRACE(testing::Message() << cs << " at " << at);
+      std::string text;
+      while (text.size() < at) text += two;
+      text.resize(at, 'x');
+      text +=
+          "\x81"
+          "A";
+      text.append(600, 'a');
+      nlstest::TailText counted(text);
+      ASSERT_EQ(NlsBytesToChars(counted.c_str(), text.size(), h, g),
+                nlstest::StepCount(h, text.data(), text.size()));
+    }
+  }
+}
+
 // Long GB18030 texts, whose count looks at what one batch of blocks (8 KiB) held to choose how
 // it reads the next: after a batch without forms, a lead byte before any byte that is no trail
 // is a candidate, checked against the digits; after one full of them (Korean), the digits are

@@ -103,10 +103,13 @@ QUOR_TARGET inline bool TakeBlocks(const Blocks& blocks, PairRuns& runs, FourByt
   while (n - off >= 128) {
     const unsigned char* q = p + off;
     if (blocks.Plain(q)) {
-      // No lead byte: no pair and no form starts here.
-      runs.Take(0, 64);
+      // No lead byte: no pair and no form starts here, and plain blocks often follow.
+      std::size_t plain = 64;
+      while (n - off - plain >= 128 && blocks.Plain(q + plain)) plain += 64;
+      // Only the first byte may continue a pair from before.
+      runs.Took(plain, runs.Carry(), 0);
       forms.Skip();
-      off += 64;
+      off += plain;
       continue;
     }
     const std::size_t count = std::min<std::size_t>(kBatch, (n - off) / 64 - 1);
