@@ -83,9 +83,7 @@ QUOR_TARGET inline std::size_t Whole(const unsigned char* p, std::size_t n) {
   bool mayBePlain = continuations < kGroup / 16;
   std::size_t off = kGroup;
   for (; n - off >= kGroup; off += kGroup) {
-    // A plain group is taken unjudged only where nothing before it waits on its first byte:
-    // a sequence still due, or a NUL, which the group before saw only as the first of a pair.
-    if (mayBePlain && groups.Plain(p + off) && !utf8::Due(p + off) && p[off - 1] != 0) continue;
+    if (mayBePlain && groups.Plain(p + off) && !utf8::Waits(p + off)) continue;
     const std::size_t before = continuations;
     if (!groups.Take(continuations, p + off, false)) return Settle(p, off, continuations);
     mayBePlain = continuations - before < kGroup / 16;

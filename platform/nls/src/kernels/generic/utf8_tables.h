@@ -109,8 +109,13 @@ constexpr std::array<std::uint8_t, width> EndLanes(bool shift) {
 // Bytes are judged in groups of this many.
 inline constexpr std::size_t kGroup = 256;
 
-// Whether a sequence begun before q still needs bytes at q: the byte one back leads two or
-// more, two back three or more, or three back four (q[-3..-1] readable).
-inline bool Due(const unsigned char* q) { return q[-1] >= 0xC0 || q[-2] >= 0xE0 || q[-3] >= 0xF0; }
+// Whether the bytes before q wait on q's first byte, so that the group at q is judged even
+// when plain: a sequence begun before q still needs bytes at q (the byte one back leads two
+// or more, two back three or more, or three back four), or the byte one back is a NUL, which
+// a group's pair test sees only as the first of a pair (q[-3..-1] readable).
+inline bool Waits(const unsigned char* q) {
+  // Less one, 00 and C0-FF are FF and BF-FE: one compare for both.
+  return static_cast<unsigned char>(q[-1] - 1) >= 0xBF || q[-2] >= 0xE0 || q[-3] >= 0xF0;
+}
 
 }  // namespace quornls::utf8
