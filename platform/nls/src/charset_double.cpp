@@ -32,19 +32,11 @@ std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor,
   return BeforeByWalk<Length, IsLead>(cs, p, floor, end);
 }
 
-Counted Walk(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
-  return WalkInBlocks<Length>(cs, p, stop, avail, cs.kernels.walk);
-}
-
-std::size_t Span(const Charset& cs, const unsigned char* p, std::size_t chars) {
-  return SpanInBlocks<Length>(cs, p, chars, cs.kernels.walk);
-}
-
 }  // namespace
 
 const CharsetKind kDoubleByteKind = {.length = Length,
-                                     .walk = Walk,
-                                     .span = Span,
+                                     .walk = WalkInBlocks<Length>,
+                                     .span = SpanInBlocks<Length>,
                                      .before = Before,
                                      .leadLength = LeadLength,
                                      .maxLength = 2,

@@ -71,14 +71,6 @@ std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor,
   return start;
 }
 
-Counted WalkUtf8(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail) {
-  return WalkInBlocks<Length<kUtf8Leads>>(cs, p, stop, avail, cs.kernels.walk);
-}
-
-std::size_t SpanUtf8(const Charset& cs, const unsigned char* p, std::size_t chars) {
-  return SpanInBlocks<Length<kUtf8Leads>>(cs, p, chars, cs.kernels.walk);
-}
-
 // The sequence is well-formed (its length came from Length), so only the payload bits count.
 std::int32_t Decode(const unsigned char* p, std::size_t len) {
   static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
@@ -90,8 +82,8 @@ std::int32_t Decode(const unsigned char* p, std::size_t len) {
 }  // namespace
 
 const CharsetKind kUtf8Kind = {.length = Length<kUtf8Leads>,
-                               .walk = WalkUtf8,
-                               .span = SpanUtf8,
+                               .walk = WalkInBlocks<Length<kUtf8Leads>>,
+                               .span = SpanInBlocks<Length<kUtf8Leads>>,
                                .before = Before<kUtf8Leads>,
                                .leadLength = LeadLength<kUtf8Leads>,
                                .maxLength = 4,

@@ -56,18 +56,18 @@ std::size_t SpanWith(const Charset& cs, const unsigned char* p, std::size_t char
 inline constexpr std::size_t kStretch = 64;
 inline constexpr std::size_t kFewest = 16;
 
-// Walking with a block kernel: the kernel takes what it can of the bytes before stop (it
-// never counts a character that ends past them), the walk the next stretch (at least as far
-// as the block the kernel stopped before), and so on.
+// Walking with the set's block kernel (Charset::kernels.walk): the kernel takes what it can
+// of the bytes before stop (it never counts a character that ends past them), the walk the
+// next stretch (at least as far as the block the kernel stopped before), and so on.
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
-Counted WalkInBlocks(const Charset& cs, const unsigned char* p, std::size_t stop, std::size_t avail,
-                     BlockKernel blocks) {
+Counted WalkInBlocks(const Charset& cs, const unsigned char* p, std::size_t stop,
+                     std::size_t avail) {
   std::size_t i = 0;
   std::size_t chars = 0;
   while (i < stop) {
     // A few bytes cost less to walk than to hand to the kernel.
     if (stop - i >= kFewest) {
-      const Counted fast = blocks(cs, p + i, stop - i);
+      const Counted fast = cs.kernels.walk(cs, p + i, stop - i);
       i += fast.bytes;
       chars += fast.chars;
     }
@@ -81,17 +81,18 @@ Counted WalkInBlocks(const Charset& cs, const unsigned char* p, std::size_t stop
   return {i, chars};
 }
 
-// Spanning with a block kernel. The next `chars` bytes belong to the next `chars`
+// Spanning with the set's block kernel. The next `chars` bytes belong to the next `chars`
 // characters (or end at the NUL), so they may be read, bounded by the NUL, and handed to the
 // kernel, which then never counts past the last character asked for and never reads a byte
 // the walk would not; the walk takes the stretch after each kernel call.
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
 [[gnu::noinline]] std::size_t SpanManyInBlocks(const Charset& cs, const unsigned char* p,
-                                               std::size_t chars, BlockKernel blocks) {
+                                               std::size_t chars) {
   std::size_t i = 0;
   while (chars > 0) {
     if (chars >= kFewest) {
-      const Counted fast = blocks(cs, p + i, strnlen(reinterpret_cast<const char*>(p + i), chars));
+      const Counted fast =
+          cs.kernels.walk(cs, p + i, strnlen(reinterpret_cast<const char*>(p + i), chars));
       i += fast.bytes;
       chars -= fast.chars;
     }
@@ -108,10 +109,9 @@ template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_
 // walk than to hand to the kernel; walked apart from the kernel's calls, they need none of the
 // registers those keep, and so no frame.
 template <std::size_t (*Length)(const Charset&, const unsigned char*, std::size_t)>
-std::size_t SpanInBlocks(const Charset& cs, const unsigned char* p, std::size_t chars,
-                         BlockKernel blocks) {
+std::size_t SpanInBlocks(const Charset& cs, const unsigned char* p, std::size_t chars) {
   if (chars < kFewest) return SpanWith<Length>(cs, p, chars);
-  return SpanManyInBlocks<Length>(cs, p, chars, blocks);
+  return SpanManyInBlocks<Length>(cs, p, chars);
 }
 
 // For BeforeByWalk in the sets whose every byte inside a character, but its last, may lead
