@@ -70,13 +70,6 @@ class PairBlocks {
     return _mm256_movemask_epi8(_mm256_cmpgt_epi8(low, _mm256_setzero_si256())) == -1;
   }
 
-  QUOR_TARGET bool Nul(const unsigned char* q) const {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i z =
-        _mm256_or_si256(_mm256_cmpeq_epi8(Load(q), zero), _mm256_cmpeq_epi8(Load(q + 32), zero));
-    return !_mm256_testz_si256(z, z);
-  }
-
   // The NULs of the blocks seen so far, as the lowest byte of each lane: 0 where one is.
   using Nuls = __m256i;
   QUOR_TARGET Nuls NulsOf(const unsigned char* q) const {

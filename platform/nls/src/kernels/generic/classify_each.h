@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: Apache-2.0
 // The masks of a batch of blocks for the pair count (pair_count.h), one block at a time
 // through the members of the implementation's blocks class (PairBlocks, as pair_count.h has
-// it): Classes<kDigits>(q), the ByteClasses of the 64 bytes at q; Nul(q), whether they hold a
-// NUL; and a type Nuls, with Nuls NulsOf(q), Nuls AddNuls(nuls, q) and bool AnyNul(nuls),
-// which tell the same of several blocks at less cost a block. It is included inside an
+// it): Classes<kDigits>(q), the ByteClasses of the 64 bytes at q, and a type Nuls, with
+// Nuls NulsOf(q), Nuls AddNuls(nuls, q) and bool AnyNul(nuls), which tell whether one block or
+// several hold a NUL, at less cost a block than a test of each. It is included inside an
 // implementation's own namespace.
 //
 // With kCandidates (asked only where the blocks class says kChecksForms), Classify leaves out
 // the digits and makes its masks with JoinedWithoutDigits. ClassifyLast always tests them, as
 // the forms it finds could not be checked against bytes past the text.
+
+// Whether the 64 bytes at q hold a NUL.
+template <class Blocks>
+QUOR_TARGET inline bool HasNul(const Blocks& blocks, const unsigned char* q) {
+  return blocks.AnyNul(blocks.NulsOf(q));
+}
 
 // The masks Classify makes of a block.
 template <bool kDigits, bool kCandidates>
@@ -52,7 +58,7 @@ template <bool kDigits, bool kCandidates, class Blocks>
                                                                BlockMasks* masks) {
   if (!blocks.AnyNul(ClassifyEach<kDigits, kCandidates>(blocks, q, count, masks))) return count;
   std::size_t whole = 0;
-  while (whole < count && !blocks.Nul(q + 64 * whole)) ++whole;
+  while (whole < count && !HasNul(blocks, q + 64 * whole)) ++whole;
   ClassifyEach<kDigits, kCandidates>(blocks, q, whole, masks);
   return whole;
 }
@@ -73,7 +79,7 @@ QUOR_TARGET inline std::size_t ClassifyLast(const Blocks& blocks, const unsigned
   const bool two = bytes > 64;
   const ByteClasses classes[3] = {two ? blocks.template Classes<kDigits>(q) : last,
                                   two ? last : ByteClasses{0, 0, 0}, ByteClasses{0, 0, 0}};
-  const bool nul[2] = {two ? blocks.Nul(q) : blocks.Nul(tail), blocks.Nul(tail)};
+  const bool nul[2] = {HasNul(blocks, two ? q : tail), HasNul(blocks, tail)};
   std::size_t whole = 0;
   for (; whole < count && !nul[whole]; ++whole) {
     masks[whole] = Joined<kDigits>(classes[whole], classes[whole + 1]);

@@ -23,12 +23,10 @@ class PairBlocks {
 
   bool Plain(const unsigned char* q) const { return PlainAscii(q, 64); }
 
-  bool Nul(const unsigned char* q) const { return std::memchr(q, 0, 64) != nullptr; }
-
   // Whether a block seen so far holds a NUL.
   using Nuls = bool;
-  bool NulsOf(const unsigned char* q) const { return Nul(q); }
-  bool AddNuls(bool nuls, const unsigned char* q) const { return nuls || Nul(q); }
+  bool NulsOf(const unsigned char* q) const { return std::memchr(q, 0, 64) != nullptr; }
+  bool AddNuls(bool nuls, const unsigned char* q) const { return nuls || NulsOf(q); }
   bool AnyNul(bool nuls) const { return nuls; }
 
   template <bool kDigits>
