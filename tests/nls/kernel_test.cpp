@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ class Placed {
   std::unique_ptr<unsigned char[]> block_;
   unsigned char* text_;
 };
+
+// The bytes of a batch of blocks, which the double-byte count classifies before it counts them
+// and which tells it how to read the next.
+constexpr std::size_t kBatchBytes = 8192;
 
 // Every length up to this many bytes is counted: past two of the UTF-8 count's groups and
 // several of the double-byte count's blocks.
@@ -105,17 +110,22 @@ TEST(Kernels, EveryLengthAndAlignmentAgreesWithStepping) {
   }
 }
 
-// A NUL among the last bytes of what is counted ends the count there, wherever it falls in a
-// text read at once (64 bytes or fewer) or in the last two blocks of a longer one: the last
-// block is read where the text's last 64 bytes stand.
-TEST(Kernels, NulInTheLastBlocksEndsTheCount) {
+// A NUL ends the count before it: wherever it falls among the last bytes of a text read at
+// once (64 bytes or fewer) or in the last two blocks of a longer one, whose last block is read
+// where the text's last 64 bytes stand; and anywhere in a text of several blocks, whose batch
+// of blocks that holds it is then classified again up to the block that holds it.
+TEST(Kernels, NulEndsTheCount) {
   for (const char* cs : {"AL32UTF8", "JA16SJIS", "ZHS16GBK", "ZHS32GB18030"}) {
     SCOPED_TRACE(cs);
     lxhnd* h = nlstest::Lang(cs);
     lxglo* g = nlstest::Global(h);
     for (const std::string& text : Texts(h)) {
-      for (std::size_t n = 1; n <= 200; ++n) {
-        for (std::size_t nul = n > 130 ? n - 130 : 0; nul < n; ++nul) {
+      std::vector<std::size_t> lengths(200);
+      std::iota(lengths.begin(), lengths.end(), 1);
+      lengths.push_back(text.size());
+      for (const std::size_t n : lengths) {
+        const std::size_t first = n == text.size() || n <= 130 ? 0 : n - 130;
+        for (std::size_t nul = first; nul < n; ++nul) {
           SCOPED_TRACE(testing::Message() << "n " << n << " NUL at " << nul);
           std::string prefix = text.substr(0, n);
           prefix[nul] = '\0';
@@ -123,26 +133,6 @@ TEST(Kernels, NulInTheLastBlocksEndsTheCount) {
           ASSERT_EQ(NlsBytesToChars(counted.c_str(), n, h, g),
                     nlstest::StepCount(h, prefix.data(), nul));
         }
-      }
-    }
-  }
-}
-
-// A NUL anywhere in a text of several blocks ends the count before it, wherever it falls in a
-// batch of blocks, which is then classified again up to the block that holds it.
-TEST(Kernels, NulAnywhereEndsTheCount) {
-  for (const char* cs : {"AL32UTF8", "JA16SJIS", "ZHS16GBK", "ZHS32GB18030"}) {
-    SCOPED_TRACE(cs);
-    lxhnd* h = nlstest::Lang(cs);
-    lxglo* g = nlstest::Global(h);
-    for (const std::string& text : Texts(h)) {
-      for (std::size_t nul = 0; nul < text.size(); ++nul) {
-        SCOPED_TRACE(testing::Message() << "NUL at " << nul);
-        std::string held = text;
-        held[nul] = '\0';
-        const Placed counted(held, 0, false);
-        ASSERT_EQ(NlsBytesToChars(counted.c_str(), held.size(), h, g),
-                  nlstest::StepCount(h, held.data(), nul));
       }
     }
   }
@@ -237,7 +227,6 @@ TEST(Kernels, Gb18030FourByteFormsAtEveryOffset) {
 // start are counted without a look at their bytes, but the first of them may finish the pair
 // before it.
 TEST(Kernels, PairsEndingInPlainBlocks) {
-  constexpr std::size_t kBatchBytes = 8192;
   for (const char* cs : {"JA16SJIS", "ZHS16GBK", "ZHS32GB18030", "ZHT16BIG5", "KO16MSWIN949"}) {
     lxhnd* h = nlstest::Lang(cs);
     lxglo* g = nlstest::Global(h);
@@ -267,7 +256,6 @@ TEST(Kernels, PairsEndingInPlainBlocks) {
 TEST(Kernels, Gb18030FormsAfterABatchWithAndWithoutThem) {
   lxhnd* h = nlstest::Lang("ZHS32GB18030");
   lxglo* g = nlstest::Global(h);
-  constexpr std::size_t kBatchBytes = 8192;
   const char* pieces[] = {
       "81 30 81 30",  // a form
       "81 20 81 20",  // lead bytes before blanks: no form
