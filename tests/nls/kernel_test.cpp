@@ -15,6 +15,7 @@
 #include "kernels/generic/utf8_tables.h"
 #include "kernels/kernels.h"
 #include "nls_test_util.h"
+#include "test_support.h"
 
 namespace {
 
@@ -22,16 +23,7 @@ using nlstest::Hex;
 
 // The offsets at which the characters of text start, as a cursor steps them, with the end.
 std::vector<std::size_t> Starts(lxhnd* h, const std::string& text) {
-  lxglo* g = nlstest::Global(h);
-  NlsCursor c;
-  NlsCursorOpen(text.data(), text.size(), &c, h, g, 1);
-  std::vector<std::size_t> starts;
-  while (NlsCursorCharLength(&c) != 0) {
-    starts.push_back(c.pos);
-    NlsCursorNext(&c, g);
-  }
-  starts.push_back(c.pos);
-  return starts;
+  return quortest::StepOffsets(h, nlstest::Global(h), text.data(), text.size());
 }
 
 // Bytes `alignment` bytes into an allocation (which new[] aligns to 16) that ends with them
