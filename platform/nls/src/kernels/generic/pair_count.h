@@ -26,11 +26,6 @@
 // followed them (blanks neither lead, trail nor count as digits). The includer has included
 // pair_runs.h and four_byte_forms.h.
 
-// The masks of a block, and of the next one, seen from byte `by` of the block.
-QUOR_TARGET inline std::uint64_t From(std::uint64_t here, std::uint64_t next, unsigned by) {
-  return here >> by | next << (64 - by);
-}
-
 // Where forms start in the first m bytes of the block whose masks are `here`, `next` being
 // the masks of the block after it: a lead byte before a digit, twice over.
 QUOR_TARGET inline std::uint64_t FormsIn(const BlockMasks& here, const BlockMasks& next,

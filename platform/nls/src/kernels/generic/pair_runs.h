@@ -26,18 +26,23 @@ struct BlockMasks {
   std::uint64_t pairs, leadDigits;
 };
 
+// The masks of a block, and of the next one, seen from byte `by` of the block (1 to 63).
+inline std::uint64_t From(std::uint64_t here, std::uint64_t next, unsigned by) {
+  return here >> by | next << (64 - by);
+}
+
 // The masks of a block from its classes and those of the block after it.
 template <bool kDigits>
 inline BlockMasks Joined(const ByteClasses& here, const ByteClasses& next) {
-  return {here.leads & (here.trails >> 1 | next.trails << 63),
-          kDigits ? here.leads & (here.digits >> 1 | next.digits << 63) : 0};
+  return {here.leads & From(here.trails, next.trails, 1),
+          kDigits ? here.leads & From(here.digits, next.digits, 1) : 0};
 }
 
 // The same from classes without digits, for sets with four-byte forms: bit k of leadDigits
 // says that byte k is a lead byte and byte k + 1 no trail byte, as a digit is not. The forms
 // found from these masks are candidates, to be checked against the digits.
 inline BlockMasks JoinedWithoutDigits(const ByteClasses& here, const ByteClasses& next) {
-  const std::uint64_t trailAfter = here.trails >> 1 | next.trails << 63;
+  const std::uint64_t trailAfter = From(here.trails, next.trails, 1);
   return {here.leads & trailAfter, here.leads & ~trailAfter};
 }
 
