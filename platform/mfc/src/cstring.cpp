@@ -113,16 +113,26 @@ CStringData* Filled(void* raw, const char* text, int length) {
   return d;
 }
 
-// A new block holding the length bytes at text (length > 0) and a NUL, with nothing kept. A
-// short text, as a piece of a value is, goes into a block the thread kept by a path with no
-// call on it, where its copy needs no memcpy either.
-CStringData* Copied(const char* text, int length) {
+// Sets `to` to the text of a new block holding the length bytes at text (length > 0) and a
+// NUL, with nothing kept, from wherever its size says. Out of line and called last, so that
+// Copied's way through a block the thread kept saves no registers and sets up no frame.
+[[gnu::noinline]] void CopiedAnew(LPTSTR& to, const char* text, int length) {
   if (length < 0) AfxThrowMemoryException();
-  const std::size_t bytes = BlockBytes(length);
-  if (bytes <= quormfc::kSmallBlockBytes) {
-    if (void* raw = quormfc::TakeKeptSmallBlock()) return Filled(raw, text, length);
+  to = Filled(RawBlock(BlockBytes(length)), text, length)->text();
+}
+
+// The same, where a short text, as a piece of a value is, goes into a block the thread kept
+// by a path with no call on it, where its copy needs no memcpy either.
+void Copied(LPTSTR& to, const char* text, int length) {
+  // The most bytes of text a small block holds, said so that the copy knows its bound.
+  constexpr int kSmallText = quormfc::kSmallBlockBytes - sizeof(CStringData) - 1;
+  if (length >= 0 && length <= kSmallText) {
+    if (void* raw = quormfc::TakeKeptSmallBlock()) {
+      to = Filled(raw, text, length)->text();
+      return;
+    }
   }
-  return Filled(RawBlock(bytes), text, length);
+  CopiedAnew(to, text, length);
 }
 
 // Frees a block of any size and the marks it keeps.
@@ -232,9 +242,10 @@ void CString::AssignCopy(const char* text, int length) {
     Release();
     return;
   }
-  CStringData* fresh = Copied(text, length);
+  LPTSTR fresh;
+  Copied(fresh, text, length);
   Release();
-  Attach(fresh);
+  m_pchData = fresh;
 }
 
 void CString::SetString(LPCTSTR text, int length) {
@@ -287,19 +298,21 @@ CString::CString(CString&& other) noexcept : m_pchData(other.m_pchData) {
 }
 
 // A new string has nothing to let go of and nothing kept to forget: the block is filled and
-// taken as it is.
-CString::CString(LPCTSTR text) : CString() {
+// taken as it is. These start from the empty block themselves rather than from CString():
+// a constructor that delegates must undo the object should its body throw, and that cleanup
+// would keep the short ways from ending in a plain jump to the long one.
+CString::CString(LPCTSTR text) : m_pchData(g_nil.text) {
   if (text == nullptr) return;
-  if (const int length = StrLength(text); length > 0) Attach(Copied(text, length));
+  if (const int length = StrLength(text); length > 0) Copied(m_pchData, text, length);
 }
 
-CString::CString(LPCTSTR text, int length) : CString() {
+CString::CString(LPCTSTR text, int length) : m_pchData(g_nil.text) {
   if (text == nullptr || length <= 0) return;
   if (kConstantBytes && length == 1 && *text != '\0') {
     Attach(&g_bytes[static_cast<unsigned char>(*text)].header);
     return;
   }
-  Attach(Copied(text, length));
+  Copied(m_pchData, text, length);
 }
 
 CString::CString(TCHAR ch, int repeat) : CString() {
