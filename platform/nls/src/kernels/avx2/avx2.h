@@ -8,6 +8,7 @@
 #include <immintrin.h>
 
 #include <cstddef>
+#include <cstdint>
 
 #include "kernels/kernels.h"
 
@@ -21,6 +22,13 @@ SetKernels Gb18030Kernels(const Charset& cs);
 
 QUOR_TARGET inline __m256i Load(const unsigned char* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// The constant byte b in every lane. Written as a broadcast of four, GCC loads it in one
+// instruction rather than building it in a general register, moving it over and broadcasting
+// it (three, which a short text pays for each constant).
+QUOR_TARGET inline __m256i Splat(std::uint8_t b) {
+  return _mm256_broadcastd_epi32(_mm_cvtsi32_si128(static_cast<int>(b * 0x01010101u)));
 }
 
 }  // namespace quornls::avx2

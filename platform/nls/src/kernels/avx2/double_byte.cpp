@@ -50,7 +50,23 @@ class Ranges {
   std::size_t count_;
 };
 
-inline constexpr RangeTests kDigitTests{{kFormDigits.Test()}, 1, 0};
+// The digits of GB18030's four-byte forms, a range known when the code is built, tested
+// against vectors that Splat makes in one load each. Ranges, made from the same constants,
+// would have GCC build each in a general register and broadcast it, three instructions that
+// a short text pays for each.
+class Digits {
+ public:
+  QUOR_TARGET std::uint64_t In64(const unsigned char* q) const {
+    return In32(Load(q)) | static_cast<std::uint64_t>(In32(Load(q + 32))) << 32;
+  }
+
+  QUOR_TARGET std::uint32_t In32(__m256i v) const {
+    constexpr RangeTest kTest = kFormDigits.Test();
+    const __m256i moved = _mm256_add_epi8(v, Splat(static_cast<std::uint8_t>(kTest.shift)));
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_cmpgt_epi8(Splat(static_cast<std::uint8_t>(kTest.bound)), moved)));
+  }
+};
 
 // kLeads and kTrails: the set's numbers of lead and trail tests, as Ranges takes them, and
 // kFlipLeads, kFlipTrails whether those flip bits.
@@ -62,7 +78,7 @@ class PairBlocks {
   static constexpr bool kChecksForms = true;
 
   QUOR_TARGET explicit PairBlocks(const Charset& cs)
-      : leads_(cs.leadTests), trails_(cs.trailTests), digits_(kDigitTests) {}
+      : leads_(cs.leadTests), trails_(cs.trailTests) {}
 
   QUOR_TARGET bool Plain(const unsigned char* q) const {
     // Signed, the bytes 01-7F are those above 0.
@@ -136,7 +152,7 @@ class PairBlocks {
 
   Ranges<kLeads, kFlipLeads> leads_;
   Ranges<kTrails, kFlipTrails> trails_;
-  Ranges<1, false> digits_;
+  Digits digits_;
 };
 
 // The bindings of generic/wide_pair_runs.h: four blocks a vector.

@@ -21,13 +21,6 @@ QUOR_TARGET __m256i LoadTable(const std::array<std::uint8_t, 32>& t) {
   return _mm256_load_si256(reinterpret_cast<const __m256i*>(t.data()));
 }
 
-// The byte b in every lane. Written as a broadcast of four, GCC loads it in one instruction
-// rather than building it in a general register, moving it over and broadcasting it (three,
-// which a short text pays for each constant).
-QUOR_TARGET __m256i Splat(std::uint8_t b) {
-  return _mm256_broadcastd_epi32(_mm_cvtsi32_si128(static_cast<int>(b * 0x01010101u)));
-}
-
 // Blanks in a 16-byte lane, to put before a lane of text.
 QUOR_TARGET __m256i Blanks() {
   return _mm256_castsi128_si256(_mm_broadcastd_epi32(_mm_cvtsi32_si128(0x20202020)));
