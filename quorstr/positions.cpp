@@ -26,7 +26,7 @@ std::size_t Span(const CString& text, std::size_t from, std::size_t chars) {
   if (QuorOneByteEach(text)) {
     return std::min(chars, static_cast<std::size_t>(text.GetLength()) - from);
   }
-  return QuorCharsToBytes(static_cast<const char*>(text) + from, chars);
+  return QuorCharsToBytes(text, from, chars);
 }
 
 // The longest character of any set, in bytes.
@@ -80,8 +80,12 @@ void ReplaceCharacter(CString& text, int pos, const char* s, std::size_t n) {
     const int at = static_cast<int>(start);
     // When the new bytes are one whole character after a whole one, every boundary stands
     // where it stood: the count, the places and the marks kept still hold, so that a loop
-    // that reads and replaces characters stays linear. Else what was kept is forgotten.
-    if (beforeIsWhole && QuorCharsToBytes(probe, 1) == n) {
+    // that reads and replaces characters stays linear. Else what was kept is forgotten, as
+    // it is when a text known to be well-formed takes a byte of 80-FF alone, which may be
+    // none: it would read as the first byte of a longer character.
+    const bool staysWellFormed =
+        n > 1 || static_cast<unsigned char>(probe[0]) < 0x80 || !QuorWellFormed(text);
+    if (beforeIsWhole && staysWellFormed && QuorCharsToBytes(probe, 1) == n) {
       text.OverwriteKeeping(at, probe, static_cast<int>(n));
     } else {
       for (std::size_t i = 0; i < n; ++i) text.SetAt(at + static_cast<int>(i), probe[i]);
@@ -120,7 +124,7 @@ QuorString QuorString::GetAt(int pos) const {
   const std::size_t start = QuorCharOffset(m_text, place, at);
   if (text[start] == '\0') return QuorString();  // pos is at or past the length
   if (QuorNlsState::Get().SingleByte()) return QuorString(text + start, 1);
-  const std::size_t bytes = QuorCharsToBytes(text + start, 1);
+  const std::size_t bytes = QuorCharsToBytes(m_text, start, 1);
   if (!backwards) QuorKeepCharOffset(m_text, at + 1, start + bytes);
   return QuorString(text + start, static_cast<int>(bytes));
 }

@@ -145,12 +145,21 @@ TEST(Count, LongTextsOfEverySetAgreeWithStepping) {
 }
 
 // One fault of each kind, or a NUL, put at every offset across several blocks of well-formed
-// UTF-8: wherever a block boundary falls against it, the count is that of stepping.
+// UTF-8: wherever a block boundary falls against it, the count is that of stepping, and it
+// never says that the text is well-formed. Of the text without a fault it does, and the
+// characters it vouches for measure as the checked ones do.
 TEST(Count, AFaultAtEveryOffsetOfALongUtf8Text) {
   lxhnd* h = nlstest::Lang("AL32UTF8");
   lxglo* g = nlstest::Global(h);
   std::string good;
   while (good.size() < 700) good += "a\xc3\xa9\xe6\x97\xa5 \xf0\x9f\x98\x80\xed\x95\x9c";
+  const NlsCharCount count = NlsBytesToCharsWellFormed(good.c_str(), good.size(), h, g);
+  ASSERT_TRUE(count.wellFormed);
+  for (std::size_t k = 0; k <= count.chars + 1; ++k) {
+    ASSERT_EQ(NlsWellFormedCharsToBytes(good.c_str(), k, h, g),
+              NlsCharsToBytes(good.c_str(), k, h, g))
+        << k;
+  }
   const std::string faults[] = {"\x80",     "\xe6\x97", "\xf0\x9f\x98",       "\xed\xa0\x80",
                                 "\xc1\xbf", "\xff",     std::string(1, '\0'), "\x01"};
   for (const std::string& fault : faults) {
@@ -158,9 +167,15 @@ TEST(Count, AFaultAtEveryOffsetOfALongUtf8Text) {
       std::string text = good;
       text.insert(at, fault);
       nlstest::TailText t(text);
-      ASSERT_EQ(NlsBytesToChars(t.c_str(), t.size(), h, g),
-                nlstest::StepCount(h, t.data(), t.size()))
-          << "fault starting " << int{static_cast<unsigned char>(fault[0])} << " at " << at;
+      const std::string where = "fault starting " +
+                                std::to_string(static_cast<unsigned char>(fault[0])) + " at " +
+                                std::to_string(at);
+      const NlsCharCount faulty = NlsBytesToCharsWellFormed(t.c_str(), t.size(), h, g);
+      ASSERT_EQ(faulty.chars, nlstest::StepCount(h, t.data(), t.size())) << where;
+      // 01 is a character of its own, which the count may leave to the walk unvouched.
+      if (fault != "\x01") {
+        ASSERT_FALSE(faulty.wellFormed) << where;
+      }
     }
   }
 }

@@ -151,6 +151,13 @@ TEST(KeptPositions, EveryWriteIsSeenAndSharedCopiesKeepTheirs) {
          KeptInOwnBuffer(s);
          s.SetAt(0, std::string(1, w[0]).c_str());  // the two bytes may now be one character
        }},
+      {"SetAt in place, a lone lead byte of a longer character for one of one byte",
+       [](QuorString& s, const std::string& w) {
+         KeptInOwnBuffer(s);
+         // In UTF-8 the lead byte of three, before a character of two: the text, well-formed
+         // before, now holds a byte that stands alone and reads as the start of more.
+         s.SetAt(0, quortest::Encode("日").value_or(w).substr(0, 1).c_str());
+       }},
       {"SetAt in place, a lead byte alone, then a trail byte after it",
        [](QuorString& s, const std::string& w) {
          KeptInOwnBuffer(s);

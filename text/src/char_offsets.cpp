@@ -28,7 +28,7 @@ QuorMarks MarksOf(const CString& text) {
   std::size_t n = 0;
   std::size_t at = 0;
   for (;;) {
-    const std::size_t step = QuorCharsToBytes(p + at, kMarkStride);
+    const std::size_t step = QuorCharsToBytes(text, at, kMarkStride);
     if (p[at + step] == '\0') {
       QuorKeepLength(text, n * kMarkStride + Count(p + at, step));
       block[1] = static_cast<std::uint32_t>(at + step);
@@ -72,10 +72,12 @@ std::size_t QuorCharCount(const CString& text) {
   // written through GetBuffer and not yet released may have moved it, and then it is sought.
   const int stored = text.GetLength();
   const char* p = text;
-  const std::size_t chars =
-      Count(p, p[stored] == '\0' ? static_cast<std::size_t>(stored) : kNlsNoLimit);
-  QuorKeepLength(text, chars);
-  return chars;
+  const QuorNls& nls = QuorNlsState::Get();
+  const NlsCharCount count = NlsBytesToCharsWellFormed(
+      p, p[stored] == '\0' ? static_cast<std::size_t>(stored) : kNlsNoLimit, nls.language,
+      nls.global);
+  QuorKeepLength(text, count.chars, count.wellFormed);
+  return count.chars;
 }
 
 std::size_t QuorCharOffsetWalked(const CString& text, std::size_t pos) {
@@ -98,7 +100,7 @@ std::size_t QuorCharOffsetWalked(const CString& text, std::size_t pos) {
       if (j * kMarkStride > from.chars) from = {j * kMarkStride, marks.Offset(j)};
     }
   }
-  const std::size_t offset = from.bytes + QuorCharsToBytes(p + from.bytes, pos - from.chars);
+  const std::size_t offset = from.bytes + QuorCharsToBytes(text, from.bytes, pos - from.chars);
   if (p[offset] != '\0') QuorKeepCharOffset(text, pos, offset);
   return offset;
 }

@@ -88,6 +88,11 @@ struct CharsetKind {
   ByteRange asciiAfterFirst = {1, 0};
   // The block kernels that count the kind's texts.
   BlockFamily blocks = BlockFamily::kNone;
+  // For the kinds whose kernels check every character they count (see
+  // NlsBytesToCharsWellFormed): span for characters known to be well-formed, each measured
+  // by its first byte. Null in the other kinds.
+  std::size_t (*wellFormedSpan)(const Charset& cs, const unsigned char* p,
+                                std::size_t chars) = nullptr;
 };
 
 extern const CharsetKind kSingleByteKind;

@@ -71,6 +71,21 @@ std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor,
   return start;
 }
 
+// A span of characters known to be well-formed: each one's length is its lead byte's. A long
+// one goes through the block kernel as any span does: its vectors outpace a step a character,
+// which waits on the load of the one before.
+template <const std::array<Lead, 256>& Leads>
+std::size_t WellFormedSpan(const Charset& cs, const unsigned char* p, std::size_t chars) {
+  if (chars >= kFewest) return SpanManyInBlocks<Length<Leads>>(cs, p, chars);
+  std::size_t i = 0;
+  for (; chars > 0; --chars) {
+    const unsigned char b = p[i];
+    if (b == 0) break;
+    i += Leads[b].length;
+  }
+  return i;
+}
+
 // The sequence is well-formed (its length came from Length), so only the payload bits count.
 std::int32_t Decode(const unsigned char* p, std::size_t len) {
   static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
@@ -88,7 +103,8 @@ const CharsetKind kUtf8Kind = {.length = Length<kUtf8Leads>,
                                .leadLength = LeadLength<kUtf8Leads>,
                                .maxLength = 4,
                                .decode = Decode,
-                               .blocks = BlockFamily::kUtf8};
+                               .blocks = BlockFamily::kUtf8,
+                               .wellFormedSpan = WellFormedSpan<kUtf8Leads>};
 const CharsetKind kCesu8Kind = {Length<kCesu8Leads>,
                                 WalkWith<Length<kCesu8Leads>>,
                                 SpanWith<Length<kCesu8Leads>>,

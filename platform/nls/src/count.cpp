@@ -24,23 +24,45 @@ std::size_t NlsCharsToBytes(const char* text, std::size_t n, const lxhnd* h, lxg
   return cs.kind->span(cs, p, n);
 }
 
-std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxglo*) {
-  if (text == nullptr) return 0;
+namespace {
+
+// NlsBytesToCharsWellFormed.
+[[gnu::always_inline]] inline NlsCharCount CountChars(const char* text, std::size_t n,
+                                                      const lxhnd* h) {
+  if (text == nullptr) return {0, false};
   // In a single-byte set the count is the bytes before the first NUL.
   const Charset& cs = CharsetOf(h);
-  if (cs.SingleByte()) return n == kNlsNoLimit ? std::strlen(text) : strnlen(text, n);
+  if (cs.SingleByte()) return {n == kNlsNoLimit ? std::strlen(text) : strnlen(text, n), false};
   // Counting may read every byte it is given, so a text given without a length is measured
   // first.
   if (n == kNlsNoLimit) n = std::strlen(text);
   const auto* p = reinterpret_cast<const unsigned char*>(text);
   // A short value of ASCII only, as many database values are, is its own count.
-  if (n - 8 <= kShortText - 8 && PlainAsciiText(p, n)) return n;
+  if (n - 8 <= kShortText - 8 && PlainAsciiText(p, n)) return {n, true};
   // The set's kernel takes what it vouches for of the whole text, straight; the walk the rest.
-  if (cs.kernels.whole == nullptr || n < kFewest) return cs.kind->walk(cs, p, n, n).chars;
+  if (cs.kernels.whole == nullptr || n < kFewest) return {cs.kind->walk(cs, p, n, n).chars, false};
   const Counted fast = cs.kernels.whole(cs, p, n);
-  if (fast.bytes == n) return fast.chars;
+  // The kernel of a kind with a span for well-formed text checks every character it takes,
+  // and stops at a NUL.
+  if (fast.bytes == n) return {fast.chars, cs.kind->wellFormedSpan != nullptr};
   const std::size_t rest = n - fast.bytes;
-  return fast.chars + cs.kind->walk(cs, p + fast.bytes, rest, rest).chars;
+  return {fast.chars + cs.kind->walk(cs, p + fast.bytes, rest, rest).chars, false};
+}
+
+}  // namespace
+
+std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxglo*) {
+  return CountChars(text, n, h).chars;
+}
+
+NlsCharCount NlsBytesToCharsWellFormed(const char* text, std::size_t n, const lxhnd* h, lxglo*) {
+  return CountChars(text, n, h);
+}
+
+std::size_t NlsWellFormedCharsToBytes(const char* text, std::size_t n, const lxhnd* h, lxglo* g) {
+  const Charset& cs = CharsetOf(h);
+  if (text == nullptr || cs.kind->wellFormedSpan == nullptr) return NlsCharsToBytes(text, n, h, g);
+  return cs.kind->wellFormedSpan(cs, reinterpret_cast<const unsigned char*>(text), n);
 }
 
 std::size_t NlsCharStartBefore(const char* text, std::size_t floor, std::size_t end, const lxhnd* h,

@@ -17,6 +17,7 @@
 
 #include <quor/mfc/afx.h>
 
+#include <quor/text/kept_length.h>
 #include <quor/text/nls_state.h>
 
 // Characters are marked every kMarkStride characters along texts of kMarkedBytes bytes or
@@ -34,6 +35,17 @@ inline std::size_t QuorCharsToBytes(const char* text, std::size_t chars) {
   const QuorNls& nls = QuorNlsState::Get();
   if (nls.SingleByte()) return strnlen(text, chars);
   return NlsCharsToBytes(text, chars, nls.language, nls.global);
+}
+
+// The same for the characters of `text` from byte offset `from` (a character boundary). Those
+// of a text known to be well-formed (QuorWellFormed) are measured by their first bytes, as
+// their other bytes were checked when the text was counted; one character, as a loop over
+// positions asks for, costs as little either way.
+inline std::size_t QuorCharsToBytes(const CString& text, std::size_t from, std::size_t chars) {
+  const char* p = static_cast<const char*>(text) + from;
+  if (chars <= 1 || !QuorWellFormed(text)) return QuorCharsToBytes(p, chars);
+  const QuorNls& nls = QuorNlsState::Get();
+  return NlsWellFormedCharsToBytes(p, chars, nls.language, nls.global);
 }
 
 // The offsets a long text keeps of its positions (see CString::GetMarks), read in place: the

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // What a text's CString buffer keeps of its length (see CString::GetMemo): the character
 // count, stored plus one in the low bits, as the buffer's 0 means none, and apart from it
-// whether the text's first NUL is the one after its stored bytes. The character set is the
-// process's, fixed once NLS is initialised.
+// whether the text's first NUL is the one after its stored bytes and whether the count found
+// every character well-formed. The character set is the process's, fixed once NLS is
+// initialised.
 #pragma once
 
 #include <cstddef>
@@ -14,14 +15,21 @@
 #include <quor/text/nls_state.h>
 
 inline constexpr std::uint64_t kKeptNulAtEnd = std::uint64_t{1} << 62;
-inline constexpr std::uint64_t kKeptCount = kKeptNulAtEnd - 1;
+inline constexpr std::uint64_t kKeptWellFormed = std::uint64_t{1} << 61;
+inline constexpr std::uint64_t kKeptCount = kKeptWellFormed - 1;
 
 // The memo bits that keep a count of `chars`.
 inline std::uint64_t QuorCountMemo(std::size_t chars) { return chars + 1; }
 
-inline void QuorKeepLength(const CString& text, std::size_t chars) {
-  text.SetMemo(QuorCountMemo(chars));
+// Keeps the count, and with `wellFormed` that every character counted is a well-formed one
+// of the set, as NlsBytesToCharsWellFormed found them.
+inline void QuorKeepLength(const CString& text, std::size_t chars, bool wellFormed = false) {
+  text.SetMemo(QuorCountMemo(chars) | (wellFormed ? kKeptWellFormed : 0));
 }
+
+// Whether every character of the text is known to be well-formed (with its NUL after its
+// stored bytes): they may then be measured by their first bytes alone.
+inline bool QuorWellFormed(const CString& text) { return (text.GetMemo() & kKeptWellFormed) != 0; }
 
 // The kept count, or -1 when the buffer keeps none.
 inline long long QuorKeptLength(const CString& text) {

@@ -134,6 +134,18 @@ int NlsIsSpace(const NlsCursor* c, lxglo* g);
 std::size_t NlsCharsToBytes(const char* text, std::size_t n, const lxhnd* h, lxglo* g);
 // Characters in the first n bytes of text.
 std::size_t NlsBytesToChars(const char* text, std::size_t n, const lxhnd* h, lxglo* g);
+// The same, and whether every one of those characters is known to be a well-formed character
+// of the set: true only where the count itself checked each one (a UTF-8 count does) or the
+// bytes are all ASCII, and no NUL stood among them; false where it is not known.
+struct NlsCharCount {
+  std::size_t chars;
+  bool wellFormed;
+};
+NlsCharCount NlsBytesToCharsWellFormed(const char* text, std::size_t n, const lxhnd* h, lxglo* g);
+// NlsCharsToBytes for characters that NlsBytesToCharsWellFormed found well-formed, in bytes
+// unchanged since: where the set allows, each is measured by its first byte alone, and
+// nothing is checked, so that on other bytes the walk may run past the text's NUL.
+std::size_t NlsWellFormedCharsToBytes(const char* text, std::size_t n, const lxhnd* h, lxglo* g);
 // Byte offset where the character that ends at byte offset `end` of text begins, as a walk
 // from the text's start steps them. end and floor are character boundaries before or at the
 // text's NUL, floor one known from elsewhere (0, or a place a walk reached); no byte before
