@@ -155,10 +155,15 @@ TEST(Count, AFaultAtEveryOffsetOfALongUtf8Text) {
   while (good.size() < 700) good += "a\xc3\xa9\xe6\x97\xa5 \xf0\x9f\x98\x80\xed\x95\x9c";
   const NlsCharCount count = NlsBytesToCharsWellFormed(good.c_str(), good.size(), h, g);
   ASSERT_TRUE(count.wellFormed);
-  for (std::size_t k = 0; k <= count.chars + 1; ++k) {
-    ASSERT_EQ(NlsWellFormedCharsToBytes(good.c_str(), k, h, g),
-              NlsCharsToBytes(good.c_str(), k, h, g))
-        << k;
+  // From several character boundaries, so that the vectors fall differently against the
+  // text, which ends its block.
+  nlstest::TailText whole(good, true);
+  for (const std::size_t from : {0, 1, 3, 6, 7, 11}) {
+    const char* start = whole.c_str() + from;
+    for (std::size_t k = 0; k <= count.chars + 1; ++k) {
+      ASSERT_EQ(NlsWellFormedCharsToBytes(start, k, h, g), NlsCharsToBytes(start, k, h, g))
+          << k << " characters from byte " << from;
+    }
   }
   const std::string faults[] = {"\x80",     "\xe6\x97", "\xf0\x9f\x98",       "\xed\xa0\x80",
                                 "\xc1\xbf", "\xff",     std::string(1, '\0'), "\x01"};

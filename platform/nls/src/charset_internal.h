@@ -30,6 +30,9 @@ using BlockKernel = Counted (*)(const Charset& cs, const unsigned char* p, std::
 struct SetKernels {
   BlockKernel walk = nullptr;   // for walks, which may stop anywhere in a text
   BlockKernel whole = nullptr;  // for a whole text, which no byte follows
+  // For UTF-8 known to be well-formed, as walk, by its lead bytes alone: it checks nothing,
+  // and the n bytes hold no NUL. Null where an instruction set has none.
+  BlockKernel wellFormed = nullptr;
 };
 
 // The kinds of set that block kernels count.

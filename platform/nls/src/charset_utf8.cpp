@@ -71,13 +71,24 @@ std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor,
   return start;
 }
 
-// A span of characters known to be well-formed: each one's length is its lead byte's. A long
-// one goes through the block kernel as any span does: its vectors outpace a step a character,
-// which waits on the load of the one before.
+// A span of characters known to be well-formed: each one's length is its lead byte's. Many go
+// through the kernel that counts lead bytes, where the instruction set has one: the next
+// `chars` bytes, bounded by the NUL, hold no more characters than are asked for, and their
+// whole ones are taken at once, until few are left. Else they go through the walk's kernel as
+// any span does: either outpaces a step a character, which waits on the load before it.
 template <const std::array<Lead, 256>& Leads>
 std::size_t WellFormedSpan(const Charset& cs, const unsigned char* p, std::size_t chars) {
-  if (chars >= kFewest) return SpanManyInBlocks<Length<Leads>>(cs, p, chars);
   std::size_t i = 0;
+  if (const BlockKernel kernel = cs.kernels.wellFormed) {
+    while (chars >= kFewest) {
+      const Counted fast = kernel(cs, p + i, strnlen(reinterpret_cast<const char*>(p + i), chars));
+      if (fast.chars == 0) break;  // at the NUL, or before a character cut short
+      i += fast.bytes;
+      chars -= fast.chars;
+    }
+  } else if (chars >= kFewest) {
+    return SpanManyInBlocks<Length<Leads>>(cs, p, chars);
+  }
   for (; chars > 0; --chars) {
     const unsigned char b = p[i];
     if (b == 0) break;

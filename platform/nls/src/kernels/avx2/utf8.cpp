@@ -175,7 +175,24 @@ class Groups {
   __m256i firstHigh_, firstLow_, secondHigh_;
 };
 
+// Signed, the continuation bytes 80-BF are those below -64: a vector at a time, and the last
+// few as part of the last 32 bytes.
+QUOR_TARGET std::size_t Continuations(const unsigned char* p, std::size_t n) {
+  const __m256i limit = Splat(0xC0);
+  const auto count = [&limit](const unsigned char* q) QUOR_TARGET {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(limit, Load(q))));
+  };
+  std::size_t continuations = 0;
+  std::size_t k = 0;
+  for (; n - k >= 32; k += 32) continuations += __builtin_popcount(count(p + k));
+  if (k == n) return continuations;
+  if (n >= 32) return continuations + __builtin_popcount(count(p + n - 32) >> (32 - (n - k)));
+  for (; k < n; ++k) continuations += (p[k] & 0xC0) == 0x80;
+  return continuations;
+}
+
 #include "kernels/generic/utf8_count.h"
+#include "kernels/generic/utf8_well_formed.h"
 
 QUOR_TARGET Counted CountUtf8Blocks(const Charset&, const unsigned char* p, std::size_t n) {
   return CountUtf8(p, n);
@@ -185,6 +202,8 @@ QUOR_TARGET Counted CountUtf8Blocks(const Charset&, const unsigned char* p, std:
 
 // The walk's kernel serves a whole text too: it leaves a sequence that the n bytes cut short
 // to the walk, which in a whole text takes its bytes as malformed.
-SetKernels Utf8Kernels(const Charset&) { return {CountUtf8Blocks, CountUtf8Blocks}; }
+SetKernels Utf8Kernels(const Charset&) {
+  return {CountUtf8Blocks, CountUtf8Blocks, CountWellFormed};
+}
 
 }  // namespace quornls::avx2

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The UTF-8 count one byte at a time, the nibble tables looked up byte by byte.
 #include <cstdint>
+#include <cstring>
 
 #include "kernels/generic/plain_ascii.h"
 #include "kernels/generic/utf8_tables.h"
@@ -46,7 +47,22 @@ class Groups {
   }
 };
 
+// Eight bytes at a time: a continuation byte has its top bit set and the bit below it clear.
+std::size_t Continuations(const unsigned char* p, std::size_t n) {
+  constexpr std::uint64_t kTops = 0x8080808080808080ull;
+  std::size_t count = 0;
+  std::size_t k = 0;
+  for (; n - k >= 8; k += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + k, 8);
+    count += static_cast<std::size_t>(__builtin_popcountll(w & ~(w << 1) & kTops));
+  }
+  for (; k < n; ++k) count += (p[k] & 0xC0) == 0x80;
+  return count;
+}
+
 #include "kernels/generic/utf8_count.h"
+#include "kernels/generic/utf8_well_formed.h"
 
 Counted CountUtf8Blocks(const Charset&, const unsigned char* p, std::size_t n) {
   return CountUtf8(p, n);
@@ -56,6 +72,8 @@ Counted CountUtf8Blocks(const Charset&, const unsigned char* p, std::size_t n) {
 
 // The walk's kernel serves a whole text too: it leaves a sequence that the n bytes cut short
 // to the walk, which in a whole text takes its bytes as malformed.
-SetKernels Utf8Kernels(const Charset&) { return {CountUtf8Blocks, CountUtf8Blocks}; }
+SetKernels Utf8Kernels(const Charset&) {
+  return {CountUtf8Blocks, CountUtf8Blocks, CountWellFormed};
+}
 
 }  // namespace quornls::scalar
