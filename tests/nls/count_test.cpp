@@ -161,7 +161,8 @@ TEST(Count, AFaultAtEveryOffsetOfALongUtf8Text) {
   for (const std::size_t from : {0, 1, 3, 6, 7, 11}) {
     const char* start = whole.c_str() + from;
     for (std::size_t k = 0; k <= count.chars + 1; ++k) {
-      ASSERT_EQ(NlsWellFormedCharsToBytes(start, k, h, g), NlsCharsToBytes(start, k, h, g))
+      ASSERT_EQ(NlsWellFormedCharsToBytes(start, k, good.size() - from, h, g),
+                NlsCharsToBytes(start, k, h, g))
           << k << " characters from byte " << from;
     }
   }

@@ -197,6 +197,26 @@ TEST(KeptPositions, EveryWriteIsSeenAndSharedCopiesKeepTheirs) {
   }
 }
 
+// Bytes written behind the string's back, through a cast of its pointer, are not seen: what it
+// kept of its characters still stands, and answers may be wrong. But whatever those bytes
+// are, no walk over them reads past the string's buffer (as the sanitizers check) nor hands
+// out a piece that reaches past its bytes.
+TEST(KeptPositions, BytesChangedBehindTheStringsBackAreNeverReadPast) {
+  const std::string text = Text(QuorString(LongText().c_str()).Left(90));
+  for (const unsigned char lead : {0xc3, 0xe6, 0xf0}) {
+    SCOPED_TRACE(int{lead});
+    QuorString s(text.c_str());
+    const int chars = s.GetLength();  // counted, and kept
+    // The first byte of the last character becomes one that leads more bytes than are left.
+    const std::size_t last = text.size() - Text(s.Right(1)).size();
+    const_cast<char*>(static_cast<const char*>(s))[last] = static_cast<char>(lead);
+    for (int from = chars - 20; from < chars; ++from) {
+      EXPECT_LE(Text(s.Mid(from, 5)).size(), text.size());
+      EXPECT_LE(Text(s.Left(from + 1)).size(), text.size());
+    }
+  }
+}
+
 // A byte written in place may complete a lone lead byte before the character it replaces, even
 // over a whole character between them: in EUC-TW, SS2 and a plane byte that pair as a character
 // of their own. The texts are raw bytes, read in the set of the run, and whatever they mean

@@ -93,9 +93,10 @@ struct CharsetKind {
   BlockFamily blocks = BlockFamily::kNone;
   // For the kinds whose kernels check every character they count (see
   // NlsBytesToCharsWellFormed): span for characters known to be well-formed, each measured
-  // by its first byte. Null in the other kinds.
-  std::size_t (*wellFormedSpan)(const Charset& cs, const unsigned char* p,
-                                std::size_t chars) = nullptr;
+  // by its first byte, reading none of the bytes from p + avail on and reaching no further
+  // (see NlsWellFormedCharsToBytes). Null in the other kinds.
+  std::size_t (*wellFormedSpan)(const Charset& cs, const unsigned char* p, std::size_t chars,
+                                std::size_t avail) = nullptr;
 };
 
 extern const CharsetKind kSingleByteKind;

@@ -2,7 +2,9 @@
 // UTF-8 (AL32UTF8, well-formed sequences of up to four bytes) and Oracle's UTF8, which is
 // CESU-8: sequences of up to three bytes, a supplementary character being two surrogate
 // halves of three bytes each, which count as two characters.
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "charset_internal.h"
 #include "charset_walk.h"
@@ -75,13 +77,17 @@ std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor,
 // through the kernel that counts lead bytes, where the instruction set has one: the next
 // `chars` bytes, bounded by the NUL, hold no more characters than are asked for, and their
 // whole ones are taken at once, until few are left. Else they go through the walk's kernel as
-// any span does: either outpaces a step a character, which waits on the load before it.
+// any span does: either outpaces a step a character, which waits on the load before it. The
+// steps stay within avail even where the bytes are not what the caller vouched for.
 template <const std::array<Lead, 256>& Leads>
-std::size_t WellFormedSpan(const Charset& cs, const unsigned char* p, std::size_t chars) {
+std::size_t WellFormedSpan(const Charset& cs, const unsigned char* p, std::size_t chars,
+                           std::size_t avail) {
   std::size_t i = 0;
   if (const BlockKernel kernel = cs.kernels.wellFormed) {
     while (chars >= kFewest) {
-      const Counted fast = kernel(cs, p + i, strnlen(reinterpret_cast<const char*>(p + i), chars));
+      const std::size_t window =
+          strnlen(reinterpret_cast<const char*>(p + i), std::min(chars, avail - i));
+      const Counted fast = kernel(cs, p + i, window);
       if (fast.chars == 0) break;  // at the NUL, or before a character cut short
       i += fast.bytes;
       chars -= fast.chars;
@@ -89,12 +95,12 @@ std::size_t WellFormedSpan(const Charset& cs, const unsigned char* p, std::size_
   } else if (chars >= kFewest) {
     return SpanManyInBlocks<Length<Leads>>(cs, p, chars);
   }
-  for (; chars > 0; --chars) {
+  for (; chars > 0 && i < avail; --chars) {
     const unsigned char b = p[i];
     if (b == 0) break;
     i += Leads[b].length;
   }
-  return i;
+  return std::min(i, avail);
 }
 
 // The sequence is well-formed (its length came from Length), so only the payload bits count.

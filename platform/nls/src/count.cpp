@@ -59,10 +59,11 @@ NlsCharCount NlsBytesToCharsWellFormed(const char* text, std::size_t n, const lx
   return CountChars(text, n, h);
 }
 
-std::size_t NlsWellFormedCharsToBytes(const char* text, std::size_t n, const lxhnd* h, lxglo* g) {
+std::size_t NlsWellFormedCharsToBytes(const char* text, std::size_t n, std::size_t avail,
+                                      const lxhnd* h, lxglo* g) {
   const Charset& cs = CharsetOf(h);
   if (text == nullptr || cs.kind->wellFormedSpan == nullptr) return NlsCharsToBytes(text, n, h, g);
-  return cs.kind->wellFormedSpan(cs, reinterpret_cast<const unsigned char*>(text), n);
+  return cs.kind->wellFormedSpan(cs, reinterpret_cast<const unsigned char*>(text), n, avail);
 }
 
 std::size_t NlsCharStartBefore(const char* text, std::size_t floor, std::size_t end, const lxhnd* h,

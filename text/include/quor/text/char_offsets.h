@@ -44,8 +44,11 @@ inline std::size_t QuorCharsToBytes(const char* text, std::size_t chars) {
 inline std::size_t QuorCharsToBytes(const CString& text, std::size_t from, std::size_t chars) {
   const char* p = static_cast<const char*>(text) + from;
   if (chars <= 1 || !QuorWellFormed(text)) return QuorCharsToBytes(p, chars);
+  // The fact says the NUL ends the stored bytes, and the walk reads none past them whatever
+  // has become of the bytes behind the string's back.
   const QuorNls& nls = QuorNlsState::Get();
-  return NlsWellFormedCharsToBytes(p, chars, nls.language, nls.global);
+  const std::size_t avail = static_cast<std::size_t>(text.GetLength()) - from;
+  return NlsWellFormedCharsToBytes(p, chars, avail, nls.language, nls.global);
 }
 
 // The offsets a long text keeps of its positions (see CString::GetMarks), read in place: the

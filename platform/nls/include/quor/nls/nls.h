@@ -143,9 +143,11 @@ struct NlsCharCount {
 };
 NlsCharCount NlsBytesToCharsWellFormed(const char* text, std::size_t n, const lxhnd* h, lxglo* g);
 // NlsCharsToBytes for characters that NlsBytesToCharsWellFormed found well-formed, in bytes
-// unchanged since: where the set allows, each is measured by its first byte alone, and
-// nothing is checked, so that on other bytes the walk may run past the text's NUL.
-std::size_t NlsWellFormedCharsToBytes(const char* text, std::size_t n, const lxhnd* h, lxglo* g);
+// unchanged since, of which `avail` may be read (those before the NUL): where the set allows,
+// each is measured by its first byte alone. Nothing else is checked, so that on other bytes
+// the answer may be wrong, but it never reaches past avail, nor does the walk read there.
+std::size_t NlsWellFormedCharsToBytes(const char* text, std::size_t n, std::size_t avail,
+                                      const lxhnd* h, lxglo* g);
 // Byte offset where the character that ends at byte offset `end` of text begins, as a walk
 // from the text's start steps them. end and floor are character boundaries before or at the
 // text's NUL, floor one known from elsewhere (0, or a place a walk reached); no byte before
