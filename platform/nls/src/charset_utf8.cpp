@@ -73,34 +73,45 @@ std::size_t Before(const Charset& cs, const unsigned char* p, std::size_t floor,
   return start;
 }
 
-// A span of characters known to be well-formed: each one's length is its lead byte's. Many go
-// through the kernel that counts lead bytes, where the instruction set has one: the next
+// Steps on from byte i of p over `chars` characters known to be well-formed, each one's
+// length its lead byte's, up to avail, where the text's NUL stands. Where the bytes are not
+// what the caller vouched for, the steps stay within avail all the same.
+template <const std::array<Lead, 256>& Leads>
+std::size_t StepByLeads(const unsigned char* p, std::size_t i, std::size_t chars,
+                        std::size_t avail) {
+  for (; chars > 0 && i < avail; --chars) i += Leads[p[i]].length;
+  return std::min(i, avail);
+}
+
+// WellFormedSpan of many characters, through the kernel that counts lead bytes: the next
 // `chars` bytes, bounded by the NUL, hold no more characters than are asked for, and their
-// whole ones are taken at once, until few are left. Else they go through the walk's kernel as
-// any span does: either outpaces a step a character, which waits on the load before it. The
-// steps stay within avail even where the bytes are not what the caller vouched for.
+// whole ones are taken at once, until few are left. It outpaces a step a character, which
+// waits on the load before it.
+template <const std::array<Lead, 256>& Leads>
+[[gnu::noinline]] std::size_t WellFormedSpanMany(const Charset& cs, const unsigned char* p,
+                                                 std::size_t chars, std::size_t avail) {
+  std::size_t i = 0;
+  while (chars >= kFewest) {
+    const std::size_t window =
+        strnlen(reinterpret_cast<const char*>(p + i), std::min(chars, avail - i));
+    const Counted fast = cs.kernels.wellFormed(cs, p + i, window);
+    if (fast.chars == 0) break;  // at the NUL, or before a character cut short
+    i += fast.bytes;
+    chars -= fast.chars;
+  }
+  return StepByLeads<Leads>(p, i, chars, avail);
+}
+
+// A span of characters known to be well-formed (CharsetKind::wellFormedSpan). A few are
+// stepped over apart from the kernels' calls, with none of the registers those keep, and so
+// no frame; many go through the kernel that counts lead bytes, or where the instruction set
+// has none, through the walk's, as any span does.
 template <const std::array<Lead, 256>& Leads>
 std::size_t WellFormedSpan(const Charset& cs, const unsigned char* p, std::size_t chars,
                            std::size_t avail) {
-  std::size_t i = 0;
-  if (const BlockKernel kernel = cs.kernels.wellFormed) {
-    while (chars >= kFewest) {
-      const std::size_t window =
-          strnlen(reinterpret_cast<const char*>(p + i), std::min(chars, avail - i));
-      const Counted fast = kernel(cs, p + i, window);
-      if (fast.chars == 0) break;  // at the NUL, or before a character cut short
-      i += fast.bytes;
-      chars -= fast.chars;
-    }
-  } else if (chars >= kFewest) {
-    return SpanManyInBlocks<Length<Leads>>(cs, p, chars);
-  }
-  for (; chars > 0 && i < avail; --chars) {
-    const unsigned char b = p[i];
-    if (b == 0) break;
-    i += Leads[b].length;
-  }
-  return std::min(i, avail);
+  if (chars < kFewest) return StepByLeads<Leads>(p, 0, chars, avail);
+  if (cs.kernels.wellFormed == nullptr) return SpanManyInBlocks<Length<Leads>>(cs, p, chars);
+  return WellFormedSpanMany<Leads>(cs, p, chars, avail);
 }
 
 // The sequence is well-formed (its length came from Length), so only the payload bits count.

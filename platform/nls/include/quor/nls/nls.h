@@ -143,9 +143,9 @@ struct NlsCharCount {
 };
 NlsCharCount NlsBytesToCharsWellFormed(const char* text, std::size_t n, const lxhnd* h, lxglo* g);
 // NlsCharsToBytes for characters that NlsBytesToCharsWellFormed found well-formed, in bytes
-// unchanged since, of which `avail` may be read (those before the NUL): where the set allows,
-// each is measured by its first byte alone. Nothing else is checked, so that on other bytes
-// the answer may be wrong, but it never reaches past avail, nor does the walk read there.
+// unchanged since, of which the NUL is the one at text + avail: where the set allows, each is
+// measured by its first byte alone. Nothing else is checked, so that on other bytes the answer
+// may be wrong, but it never reaches past avail, nor does the walk read there.
 std::size_t NlsWellFormedCharsToBytes(const char* text, std::size_t n, std::size_t avail,
                                       const lxhnd* h, lxglo* g);
 // Byte offset where the character that ends at byte offset `end` of text begins, as a walk
