@@ -25,11 +25,6 @@ class Ranges {
     }
   }
 
-  // Bit k: byte k of the 64 at q is in one of the ranges.
-  QUOR_TARGET std::uint64_t In64(const unsigned char* q) const {
-    return In32(Load(q)) | static_cast<std::uint64_t>(In32(Load(q + 32))) << 32;
-  }
-
   // Bit k: byte k of v is in one of the ranges.
   QUOR_TARGET std::uint32_t In32(__m256i v) const {
     if constexpr (kFlip) v = _mm256_xor_si256(v, flip_);
@@ -56,10 +51,6 @@ class Ranges {
 // a short text pays for each.
 class Digits {
  public:
-  QUOR_TARGET std::uint64_t In64(const unsigned char* q) const {
-    return In32(Load(q)) | static_cast<std::uint64_t>(In32(Load(q + 32))) << 32;
-  }
-
   QUOR_TARGET std::uint32_t In32(__m256i v) const {
     constexpr RangeTest kTest = kFormDigits.Test();
     const __m256i moved = _mm256_add_epi8(v, Splat(static_cast<std::uint8_t>(kTest.shift)));
@@ -67,6 +58,12 @@ class Digits {
         _mm256_cmpgt_epi8(Splat(static_cast<std::uint8_t>(kTest.bound)), moved)));
   }
 };
+
+// Bit k: byte k of the 64 at q passes `tests` (Ranges or Digits, by their In32).
+template <class Tests>
+QUOR_TARGET std::uint64_t In64(const Tests& tests, const unsigned char* q) {
+  return tests.In32(Load(q)) | static_cast<std::uint64_t>(tests.In32(Load(q + 32))) << 32;
+}
 
 // kLeads and kTrails: the set's numbers of lead and trail tests, as Ranges takes them, and
 // kFlipLeads, kFlipTrails whether those flip bits.
@@ -101,11 +98,11 @@ class PairBlocks {
 
   template <bool kDigits>
   QUOR_TARGET ByteClasses Classes(const unsigned char* q) const {
-    return {leads_.In64(q), trails_.In64(q), kDigits ? digits_.In64(q) : 0};
+    return {In64(leads_, q), In64(trails_, q), kDigits ? In64(digits_, q) : 0};
   }
 
   QUOR_TARGET std::uint64_t FormDigits(const unsigned char* q) const {
-    return digits_.In64(q + 1) & digits_.In64(q + 3);
+    return In64(digits_, q + 1) & In64(digits_, q + 3);
   }
 
   // Two vectors that overlap where the text is shorter than they are: the first bytes and the

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "kernels/avx2/avx2.h"
+#include "kernels/generic/continuation_bytes.h"
 #include "kernels/generic/utf8_tables.h"
 
 namespace quornls::avx2 {
@@ -176,7 +177,7 @@ class Groups {
 };
 
 // Signed, the continuation bytes 80-BF are those below -64: a vector at a time, and the last
-// few as part of the last 32 bytes.
+// few as part of the last 32 bytes, or eight at a time in a text shorter than a vector.
 QUOR_TARGET std::size_t Continuations(const unsigned char* p, std::size_t n) {
   const __m256i limit = Splat(0xC0);
   const auto count = [&limit](const unsigned char* q) QUOR_TARGET {
@@ -187,8 +188,7 @@ QUOR_TARGET std::size_t Continuations(const unsigned char* p, std::size_t n) {
   for (; n - k >= 32; k += 32) continuations += __builtin_popcount(count(p + k));
   if (k == n) return continuations;
   if (n >= 32) return continuations + __builtin_popcount(count(p + n - 32) >> (32 - (n - k)));
-  for (; k < n; ++k) continuations += (p[k] & 0xC0) == 0x80;
-  return continuations;
+  return ContinuationBytes(p, n);
 }
 
 #include "kernels/generic/utf8_count.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The UTF-8 count one byte at a time, the nibble tables looked up byte by byte.
 #include <cstdint>
-#include <cstring>
 
+#include "kernels/generic/continuation_bytes.h"
 #include "kernels/generic/plain_ascii.h"
 #include "kernels/generic/utf8_tables.h"
 #include "kernels/scalar/scalar.h"
@@ -47,19 +47,7 @@ class Groups {
   }
 };
 
-// Eight bytes at a time: a continuation byte has its top bit set and the bit below it clear.
-std::size_t Continuations(const unsigned char* p, std::size_t n) {
-  constexpr std::uint64_t kTops = 0x8080808080808080ull;
-  std::size_t count = 0;
-  std::size_t k = 0;
-  for (; n - k >= 8; k += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p + k, 8);
-    count += static_cast<std::size_t>(__builtin_popcountll(w & ~(w << 1) & kTops));
-  }
-  for (; k < n; ++k) count += (p[k] & 0xC0) == 0x80;
-  return count;
-}
+std::size_t Continuations(const unsigned char* p, std::size_t n) { return ContinuationBytes(p, n); }
 
 #include "kernels/generic/utf8_count.h"
 #include "kernels/generic/utf8_well_formed.h"
